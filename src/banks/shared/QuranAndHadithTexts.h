@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+namespace banks::shared {
+
+} // namespace banks::shared
