@@ -1,0 +1,57 @@
+#include "forms/Scheduler.h"
+
+#include "forms/Timer.h"
+
+#include <algorithm>
+
+namespace forms {
+
+void Scheduler::start(Timer& timer)
+{
+    timer.due_ = now_ + timer.interval_;
+    timer.order_ = nextOrder_++;
+    running_.push_back(&timer);
+}
+
+void Scheduler::stop(Timer& timer)
+{
+    running_.erase(std::remove(running_.begin(), running_.end(), &timer), running_.end());
+}
+
+Timer* Scheduler::earliest() const
+{
+    Timer* best = nullptr;
+    for (Timer* t : running_)
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
+            best = t;
+    return best;
+}
+
+std::optional<std::int64_t> Scheduler::nextDue() const
+{
+    if (const Timer* t = earliest())
+        return t->due_;
+    return std::nullopt;
+}
+
+void Scheduler::advanceTo(std::int64_t time, bool coalesce)
+{
+    while (Timer* t = earliest()) {
+        if (t->due_ > time)
+            break;
+        now_ = std::max(now_, t->due_);
+        std::int64_t next = t->due_ + t->interval_;
+        if (coalesce && next <= time)
+            next = time + t->interval_ - (time - t->due_) % t->interval_;
+        t->due_ = next;
+        if (fire) {
+            if (!fire(*t))
+                return;
+        } else if (t->onTick) {
+            t->onTick();
+        }
+    }
+    now_ = std::max(now_, time);
+}
+
+} // namespace forms

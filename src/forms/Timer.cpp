@@ -1,0 +1,34 @@
+#include "forms/Timer.h"
+
+#include "forms/Program.h"
+#include "forms/Window.h"
+
+namespace forms {
+
+Timer::Timer(Window& window, std::string name, int intervalMs, bool enabled)
+    : window_(window), name_(std::move(name)), interval_(intervalMs < 1 ? 1 : intervalMs)
+{
+    setEnabled(enabled);
+}
+
+Timer::~Timer() { retire(); }
+
+void Timer::setEnabled(bool enabled)
+{
+    if (retired_ || enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    Scheduler& scheduler = window_.program().scheduler();
+    if (enabled)
+        scheduler.start(*this);
+    else
+        scheduler.stop(*this);
+}
+
+void Timer::retire()
+{
+    setEnabled(false);
+    retired_ = true;
+}
+
+} // namespace forms

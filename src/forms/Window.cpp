@@ -1,0 +1,153 @@
+#include "forms/Window.h"
+
+#include "forms/Program.h"
+
+#include <stdexcept>
+
+namespace forms {
+
+Window::Window(Program& program, WindowDesign d)
+    : program_(program),
+      name_(d.name),
+      left_(d.left),
+      top_(d.top),
+      width_(d.clientWidth),
+      height_(d.clientHeight),
+      backColour_(d.backColour),
+      caption_(std::move(d.caption)),
+      backgroundAsset_(d.backgroundAsset),
+      toolWindow_(d.toolWindow)
+{
+}
+
+Window::~Window() = default;
+
+Control& Window::add(ControlDesign design)
+{
+    Control* container = design.parent[0] ? &control(design.parent) : nullptr;
+    auto owned = std::make_unique<Control>(*this, container, std::move(design));
+    Control& c = container ? container->adopt(std::move(owned)) : *controls_.emplace_back(std::move(owned));
+    index(c);
+    program_.noteChange();
+    return c;
+}
+
+void Window::index(Control& c)
+{
+    if (!byName_.emplace(c.name(), &c).second)
+        throw std::logic_error("two controls named " + c.name() + " on " + name_);
+}
+
+Control& Window::control(const std::string& name) const
+{
+    if (Control* c = find(name))
+        return *c;
+    throw std::logic_error("no control " + name + " on " + name_);
+}
+
+Control* Window::find(const std::string& name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Timer& Window::addTimer(const std::string& name, int intervalMs, bool enabled)
+{
+    return *timers_.emplace_back(std::make_unique<Timer>(*this, name, intervalMs, enabled && !closed_));
+}
+
+Timer& Window::timer(const std::string& name) const
+{
+    for (const auto& t : timers_)
+        if (t->name() == name)
+            return *t;
+    throw std::logic_error("no timer " + name + " on " + name_);
+}
+
+Control* Window::hitIn(const std::vector<std::unique_ptr<Control>>& controls, Point p) const
+{
+    // Windowed controls first, then the windowless ones beneath them; within
+    // each layer the later control of the design lies on top.
+    for (bool windowedLayer : {true, false}) {
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            Control& c = **it;
+            if (c.windowed() != windowedLayer || !c.visible() || !c.rect().contains(p))
+                continue;
+            if (c.isContainer() && !c.children().empty()) {
+                if (Control* inner = hitIn(c.children(), {p.x - c.left(), p.y - c.top()}))
+                    return inner;
+            }
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+Control* Window::hitTest(Point p) const
+{
+    if (p.x < 0 || p.y < 0 || p.x >= width_ || p.y >= height_)
+        return nullptr;
+    return hitIn(controls_, p);
+}
+
+void Window::clickAt(Point p)
+{
+    if (closed_ || !visible_ || !enabled_)
+        return;
+    Control* target = hitTest(p);
+    if (target && target->enabledWithContainers())
+        target->click();
+}
+
+Point Window::placeInWindow(const Control& control) const
+{
+    Point p{control.left(), control.top()};
+    for (const Control* c = control.container(); c; c = c->container()) {
+        p.x += c->left();
+        p.y += c->top();
+    }
+    return p;
+}
+
+void Window::move(int left, int top)
+{
+    if (left_ == left && top_ == top)
+        return;
+    left_ = left;
+    top_ = top;
+    program_.noteChange();
+}
+
+void Window::centreOnScreen()
+{
+    const Program::ScreenSize screen = program_.screen();
+    move((screen.width - width_) / 2, (screen.height - height_) / 2);
+}
+
+void Window::setEnabled(bool enabled)
+{
+    if (closed_ || enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    program_.noteChange();
+}
+
+void Window::show()
+{
+    if (!closed_)
+        program_.show(*this);
+}
+
+void Window::hide()
+{
+    if (!closed_)
+        program_.hide(*this);
+}
+
+void Window::close()
+{
+    if (!closed_)
+        program_.close(*this);
+}
+
+} // namespace forms

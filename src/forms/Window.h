@@ -1,0 +1,116 @@
+#pragma once
+
+#include "forms/Control.h"
+#include "forms/Timer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace forms {
+
+class Program;
+
+struct WindowDesign {
+    const char* name = "";
+    int clientWidth = 0;   // twips
+    int clientHeight = 0;  // twips
+    int left = 0;          // the design's place, for windows that keep it
+    int top = 0;
+    Colour backColour = 0x00FFFFFF;
+    std::string caption{};
+    const char* backgroundAsset = "";  // drawn from the top-left corner, unscaled
+    bool toolWindow = false;
+};
+
+// A window of the game: it owns its controls and its timers. A window lives
+// from its creation, which runs its load handler, to its close, which runs
+// its unload handler; it is neither copied nor moved, and a closed window is
+// never touched again.
+class Window {
+public:
+    Window(Program& program, WindowDesign design);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Program& program() const { return program_; }
+    const std::string& name() const { return name_; }
+
+    // The controls that lie directly on the window, in design order
+    // (later ones above earlier ones of the same layer).
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control& add(ControlDesign design);
+    Control& control(const std::string& name) const;
+    Control* find(const std::string& name) const;
+    Timer& addTimer(const std::string& name, int intervalMs, bool enabled);
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    Timer& timer(const std::string& name) const;
+
+    // The topmost shown control under a point of the client area, or null.
+    Control* hitTest(Point p) const;
+    // A click at a point of the client area, as the player makes it: it
+    // reaches the control under the point if that control, its containers
+    // and the window are enabled.
+    void clickAt(Point p);
+    // The window-relative place of a control, through its containers.
+    Point placeInWindow(const Control& control) const;
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void move(int left, int top);
+    // Centres the window on the screen by its outer size.
+    void centreOnScreen();
+
+    Colour backColour() const { return backColour_; }
+    const std::string& caption() const { return caption_; }
+    const std::string& backgroundAsset() const { return backgroundAsset_; }
+    bool toolWindow() const { return toolWindow_; }
+
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool closed() const { return closed_; }
+
+    // Shows the window modeless; an enabled window becomes the active one
+    // and raises its activation.
+    void show();
+    void hide();
+    // Closes the window: its unload handler runs, its timers stop for good
+    // and the window beneath becomes active. Safe inside the window's own
+    // handlers: the object lives until the outermost event is handled.
+    void close();
+
+protected:
+    virtual void load() {}
+    virtual void unload() {}
+    virtual void activate() {}
+
+private:
+    friend class Program;
+    Control* hitIn(const std::vector<std::unique_ptr<Control>>& controls, Point p) const;
+    void index(Control& control);
+
+    Program& program_;
+    std::string name_;
+    int left_;
+    int top_;
+    int width_;
+    int height_;
+    Colour backColour_;
+    std::string caption_;
+    std::string backgroundAsset_;
+    bool toolWindow_;
+    bool visible_ = false;
+    bool enabled_ = true;
+    bool closed_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*> byName_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+};
+
+} // namespace forms

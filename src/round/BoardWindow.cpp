@@ -1,0 +1,368 @@
+#include "round/BoardWindow.h"
+
+#include "forms/NumberText.h"
+#include "round/BoardCells.h"
+#include "round/ChooserEntries.h"
+#include "round/ExitConfirmWindow.h"
+#include "round/Fonts.h"
+#include "round/Game.h"
+#include "round/ResultsWindow.h"
+
+#include <cmath>
+
+namespace game {
+
+using forms::Alignment;
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::Cursor;
+using forms::formatSigned;
+using forms::readNumber;
+
+namespace {
+
+constexpr forms::Colour kLightCyan = 0x00FFFF80;
+constexpr forms::Colour kLightYellow = 0x0080FFFF;
+constexpr forms::Colour kGrey = 0x00808080;
+constexpr const char* kPanel = "Frame4";
+constexpr const char* kChooser = "Frame5";
+constexpr const char* kSecondPlayer = "Frame2";
+
+// Flags are hidden check boxes below the visible area; only their visibility counts.
+ControlDesign flag(const char* name, int index)
+{
+    return {.kind = ControlKind::Flag, .name = name, .rect = {100 + 60 * (index % 150), 9000, 50, 50}, .visible = false};
+}
+
+ControlDesign nameLabel(const char* name, const char* parent, forms::Point at)
+{
+    // Done always writes the names; until then they are empty, so that a
+    // round ended before done hands no placeholder to the results window.
+    return {.kind = ControlKind::Label, .name = name, .parent = parent, .rect = {at.x, at.y, 2760, 300},
+            .font = fonts::arial(12, true, false, true), .backColour = kLightYellow, .alignment = Alignment::Centre,
+            .border = true};
+}
+
+ControlDesign balanceCaption(const char* name, const char* parent, forms::Point at)
+{
+    return {.kind = ControlKind::Label, .name = name, .parent = parent, .rect = {at.x, at.y, 2760, 300},
+            .caption = "الـرصـيــد :َ", .font = fonts::arial(12, true), .backColour = kLightYellow,
+            .alignment = Alignment::Right, .border = true};
+}
+
+ControlDesign balance(const char* name, const char* parent, forms::Rect rect)
+{
+    return {.kind = ControlKind::Label, .name = name, .parent = parent, .rect = rect, .caption = "000",
+            .font = fonts::arial(12.75, true), .alignment = Alignment::Right, .transparent = true};
+}
+
+ControlDesign jewelCount(const char* name, const char* parent, forms::Point at)
+{
+    return {.kind = ControlKind::Label, .name = name, .parent = parent, .rect = {at.x, at.y, 1215, 615},
+            .caption = "0", .font = fonts::timesNewRoman(24, true), .foreColour = 0x00C00000,
+            .backColour = 0x00FFFFC0, .alignment = Alignment::Centre, .border = true};
+}
+
+ControlDesign clockDigits(const char* name, forms::Rect rect, const char* caption = "")
+{
+    return {.kind = ControlKind::Label, .name = name, .parent = kPanel, .rect = rect, .caption = caption,
+            .font = fonts::arial(12.75, true), .alignment = Alignment::Centre, .transparent = true};
+}
+
+void buildPanel(forms::Window& w)
+{
+    w.add({.kind = ControlKind::Frame, .name = kPanel, .rect = {1192, 360, 9615, 7400}, .backColour = kLightCyan,
+           .border = true});
+    w.add({.kind = ControlKind::Label, .name = "Label7", .parent = kPanel, .rect = {1440, 480, 7305, 660},
+           .font = fonts::arial(15, true), .foreColour = 0x00008000, .alignment = Alignment::Centre,
+           .transparent = true, .wordWrap = true});
+    w.add({.kind = ControlKind::Image, .name = "Image2", .parent = kPanel, .rect = {120, 600, 465, 420},
+           .cursor = Cursor::HandLeft, .border = true, .asset = "exit_hand", .stretch = true});
+    w.add({.kind = ControlKind::Image, .name = "Image3", .parent = kPanel, .rect = {720, 600, 465, 420},
+           .cursor = Cursor::PointingHand, .border = true, .asset = "help_icon", .stretch = true});
+    w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {6360, 5470, 2745, 600},
+           .visible = false, .caption = "جاء دورك الآن", .font = fonts::timesNewRoman(15.75),
+           .foreColour = 0x00FF00FF, .alignment = Alignment::Centre, .border = true, .transparent = true});
+    w.add({.kind = ControlKind::Label, .name = "Label34", .parent = kPanel, .rect = {3480, 5760, 2235, 300},
+           .caption = "الوقت المتبقي:َ", .font = fonts::arial(12, true), .backColour = kLightYellow,
+           .alignment = Alignment::Right, .border = true});
+    w.add(clockDigits("Label37", {3480, 5770, 375, 285}));
+    w.add(clockDigits("Label41", {3960, 5774, 105, 285}, ":"));
+    w.add(clockDigits("Label38", {4080, 5760, 375, 285}));
+    w.add({.kind = ControlKind::Label, .name = "Label2", .parent = kPanel, .rect = {3630, 5790, 810, 240},
+           .caption = "غير محد د", .font = fonts::arial(12, true), .backColour = kLightYellow,
+           .alignment = Alignment::Centre});
+    w.add({.kind = ControlKind::Label, .name = "Label36", .parent = kPanel, .rect = {5400, 7720, 435, 255},
+           .visible = false, .caption = "1801"});
+    w.add({.kind = ControlKind::Label, .name = "Label35", .parent = kPanel, .rect = {5880, 7720, 165, 495},
+           .visible = false});
+    w.add(nameLabel("Label15", kPanel, {6345, 6120}));
+    w.add(balanceCaption("Label17", kPanel, {6345, 6480}));
+    w.add(balance("Label16", kPanel, {7080, 6480, 795, 285}));
+    w.add(jewelCount("Label9", kPanel, {4920, 6240}));
+    w.add({.kind = ControlKind::Picture, .name = "Picture92", .parent = kPanel, .rect = {4270, 6240, 615, 615},
+           .backColour = kGrey, .asset = "jewel", .stretch = true});
+    w.add({.kind = ControlKind::Frame, .name = kSecondPlayer, .parent = kPanel, .rect = {120, 6120, 4095, 1065},
+           .backColour = kLightCyan});
+    w.add(nameLabel("Label3", kSecondPlayer, {0, 0}));
+    w.add(balanceCaption("Label4", kSecondPlayer, {0, 360}));
+    w.add(balance("Label5", kSecondPlayer, {1230, 360, 405, 285}));
+    w.add(jewelCount("Label6", kSecondPlayer, {2880, 120}));
+    // The ten jewels wait hidden in the panel until the placement puts each
+    // exactly beneath a cell.
+    for (int k = 99; k <= 108; ++k) {
+        const std::string name = "Picture" + std::to_string(k);
+        w.add({.kind = ControlKind::Picture, .name = name.c_str(), .parent = kPanel,
+               .rect = {120 + 660 * (k - 99), 7760, 615, 615}, .visible = false, .backColour = kGrey,
+               .asset = "jewel", .stretch = true});
+    }
+}
+
+void buildCells(forms::Window& w)
+{
+    int index = 0;
+    for (const BoardCell& cell : boardCells()) {
+        w.add({.kind = ControlKind::Picture, .name = cell.control.c_str(),
+               .rect = {cell.left, cell.top, kCellSize, kCellSize}, .backColour = kLightYellow,
+               .asset = cell.number % 2 == 1 ? "book_open" : "book_closed"});
+        w.add(flag(cell.flag.c_str(), index++));
+    }
+    w.add(flag("Check99", index++));
+    w.add(flag("Check100", index++));
+}
+
+void buildChooser(forms::Window& w)
+{
+    w.add({.kind = ControlKind::Frame, .name = kChooser, .rect = {1800, 1500, 8415, 4215}, .visible = false,
+           .backColour = kLightCyan, .border = true});
+    w.add({.kind = ControlKind::Label, .name = "Label1", .parent = kChooser, .rect = {3360, 360, 4935, 495},
+           .cursor = Cursor::PointerStick, .caption = "في أي المواد  تـفضــل أن يكون السؤال ؟",
+           .font = fonts::arial(17.25, true, true, true), .foreColour = 0x00FF0000, .alignment = Alignment::Centre,
+           .transparent = true});
+    w.add({.kind = ControlKind::Picture, .name = "Picture113", .parent = kChooser, .rect = {120, 120, 3330, 780},
+           .visible = false, .cursor = Cursor::PointerStick, .backColour = kLightCyan, .asset = "jewel_banner"});
+    for (const ChooserEntry& e : kChooserEntries) {
+        const bool quran = e.category == banks::CategoryId::Quran;
+        w.add({.kind = ControlKind::Label, .name = e.label, .parent = kChooser, .rect = e.labelRect,
+               .cursor = Cursor::Pencil, .caption = e.caption, .font = fonts::arial(quran ? 24 : 21.75, true),
+               .alignment = Alignment::Centre, .transparent = true});
+        if (quran)
+            w.add({.kind = ControlKind::Image, .name = e.picture, .parent = kChooser,
+                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 510}, .cursor = Cursor::Pencil, .border = true,
+                   .asset = e.asset, .stretch = true});
+        else
+            w.add({.kind = ControlKind::Picture, .name = e.picture, .parent = kChooser,
+                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 495}, .cursor = Cursor::Pencil,
+                   .backColour = 0x00C0C0C0, .border = true, .asset = e.asset, .stretch = true});
+    }
+}
+
+bool build(forms::Window& w)
+{
+    // Back to front: the panel beneath the cells, the chooser above them all.
+    buildPanel(w);
+    buildCells(w);
+    buildChooser(w);
+    return true;
+}
+
+} // namespace
+
+BoardWindow::BoardWindow(Game& game, int serial)
+    : Window(game.program(), {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
+                              .backColour = kLightCyan, .toolWindow = true}),
+      designed_(build(*this)),
+      Frame4(control("Frame4")),
+      Frame5(control("Frame5")),
+      Picture113(control("Picture113")),
+      Label7(control("Label7")),
+      Image2(control("Image2")),
+      Image3(control("Image3")),
+      Label8(control("Label8")),
+      Label2(control("Label2")),
+      Label36(control("Label36")),
+      Label35(control("Label35")),
+      Label37(control("Label37")),
+      Label38(control("Label38")),
+      Label15(control("Label15")),
+      Label16(control("Label16")),
+      Label9(control("Label9")),
+      Frame2(control("Frame2")),
+      Label3(control("Label3")),
+      Label5(control("Label5")),
+      Label6(control("Label6")),
+      Check99(control("Check99")),
+      Check100(control("Check100")),
+      Timer3(addTimer("Timer3", 1000, true)),
+      twoPlayerJewelTimers{},
+      everyGameJewelTimers{},
+      game_(game),
+      serial_(serial)
+{
+    // FIXME: the jewel placement comes with the jewels; until then the
+    // placement timers stand switched off.
+    const char* twoPlayer[] = {"Timer1", "Timer2", "Timer4", "Timer5", "Timer6"};
+    const char* everyGame[] = {"Timer7", "Timer8", "Timer9", "Timer10", "Timer11"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        twoPlayerJewelTimers[i] = &addTimer(twoPlayer[i], 1, false);
+        everyGameJewelTimers[i] = &addTimer(everyGame[i], 1, false);
+    }
+    for (const BoardCell& c : boardCells())
+        control(c.control).onClick = [this, n = c.number] { cellClick(n); };
+    // FIXME: the category click starts the question with the question windows.
+    Image2.onClick = [this] { Image2_Click(); };
+    Image3.onClick = [this] { Image3_Click(); };
+    Timer3.onTick = [this] { Timer3_Timer(); };
+}
+
+double BoardWindow::balance(int player) const { return readNumber((player == 1 ? Label16 : Label5).caption()); }
+
+double BoardWindow::jewelCount(int player) const { return readNumber((player == 1 ? Label9 : Label6).caption()); }
+
+const std::string& BoardWindow::playerName(int player) const { return (player == 1 ? Label15 : Label3).caption(); }
+
+double BoardWindow::remainingSeconds() const { return readNumber(Label36.caption()); }
+
+forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const
+{
+    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
+}
+
+forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const
+{
+    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].picture);
+}
+
+forms::Control& BoardWindow::cell(int number) const
+{
+    return control(boardCells()[static_cast<std::size_t>(number - 1)].control);
+}
+
+forms::Control& BoardWindow::cellFlag(int number) const
+{
+    return control(boardCells()[static_cast<std::size_t>(number - 1)].flag);
+}
+
+void BoardWindow::showSecondPlayer(bool shown)
+{
+    Frame2.setVisible(shown);
+    Label8.setVisible(shown);
+}
+
+void BoardWindow::startClock(const char* seconds)
+{
+    Label36.setCaption(seconds);
+    Timer3.setEnabled(true);
+    Label2.setVisible(false);
+}
+
+void BoardWindow::stopClock()
+{
+    Timer3.setEnabled(false);
+    Label2.setVisible(true);
+}
+
+void BoardWindow::switchOffTwoPlayerJewelTimers()
+{
+    for (forms::Timer* t : twoPlayerJewelTimers)
+        t->setEnabled(false);
+}
+
+void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }
+
+void BoardWindow::cellClick(int number)
+{
+    if (jewelPending())
+        return;
+    cell(number).setVisible(false);
+    Frame5.setVisible(true);
+    if (cellFlag(number).visible()) {
+        Picture113.setVisible(true);
+        Check99.setVisible(true);
+    }
+}
+
+void BoardWindow::Image2_Click()
+{
+    if (ExitConfirmWindow* open = game_.Form15.ifOpen()) {
+        // A confirmation left open from an earlier round serves this board
+        // as if it had just been opened over it.
+        open->serve(*this);
+        open->show();
+        return;
+    }
+    game_.Form15().show();
+}
+
+void BoardWindow::Image3_Click()
+{
+    setEnabled(false);
+    game_.Form1().Frame2.setVisible(true);
+    game_.Form1().show();
+}
+
+void BoardWindow::Timer3_Timer()
+{
+    if (endOfRoundCheck(false, " اجتزت  بنجاح ...إدارة زمرديا تحرر لك شهادة التقدير الآن"))
+        return;
+    const double r = remainingSeconds();
+    Label37.setCaption(formatSigned(std::floor(r / 60)));
+    Label38.setCaption(formatSigned(r - readNumber(Label37.caption()) * 60));
+    if (r == 0) {
+        timeOut();
+        return;
+    }
+    Label35.setCaption(formatSigned(r - 1));
+    Label36.setCaption(Label35.caption());
+}
+
+void BoardWindow::timeOut()
+{
+    Label7.setCaption(" انتهــــــــى الوقـــــــــت");
+    game_.closeQuestionWindows();
+    game_.Form1().Label78.setCaption(Label15.caption());
+    game_.Form1().Label122.setCaption(Label3.caption());
+    if (!twoPlayers()) {
+        game_.Form1().Label119.setVisible(false);
+        game_.Form1().Label120.setVisible(false);
+    }
+    game_.Form1().Frame1.setVisible(true);
+    game_.Form1().Picture7.setVisible(true);
+    game_.Form1().show();
+    close();
+}
+
+bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
+{
+    const bool blocked = pendingJewelTest && jewelPending();
+    const double jewels1 = jewelCount(1), jewels2 = jewelCount(2);
+    const double balance1 = balance(1), balance2 = balance(2);
+    enum class Winner { None, A, B, C } winner = Winner::None;
+    if (jewels1 == 5 && twoPlayers() && !blocked && balance2 < balance1)
+        winner = Winner::A;
+    else if (jewels2 == 5 && twoPlayers() && !blocked && balance1 < balance2)
+        winner = Winner::B;
+    else if (jewels1 >= 5 && balance1 >= 5000 && !twoPlayers() && !blocked)
+        winner = Winner::C;
+    if (winner == Winner::None)
+        return false;
+
+    const int player = winner == Winner::B ? 2 : 1;
+    ResultsWindow& results = game_.Form1();
+    results.Label78.setCaption(Label15.caption());
+    results.Label122.setCaption(Label3.caption());
+    if (winMessage)
+        Label7.setCaption(winMessage);
+    results.Frame4.setVisible(true);
+    (winner == Winner::C ? results.Image8 : results.Image7).setVisible(true);
+    results.Label7.setCaption(playerName(player));
+    results.Label11.setCaption(forms::formatPlain(balance(player)));
+    results.show();
+    if (winner != Winner::C)
+        results.Label15.setCaption(playerName(player == 1 ? 2 : 1));
+    game_.closeQuestionWindows();
+    close();
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "round/ExitConfirmWindow.h"
+
+#include "round/BoardWindow.h"
+#include "round/Fonts.h"
+#include "round/Game.h"
+
+#include <string>
+
+namespace game {
+
+using forms::Alignment;
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::Cursor;
+
+namespace {
+
+ControlDesign textPicture(const char* name, forms::Rect rect, const char* asset)
+{
+    return {.kind = ControlKind::Image, .name = name, .rect = rect, .asset = asset, .stretch = true};
+}
+
+ControlDesign entry(const char* name, int left, Cursor cursor)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = {left, 1080, 2775, 465}, .cursor = cursor,
+            .font = fonts::timesNewRoman(18), .foreColour = 0x0000FFFF, .alignment = Alignment::Centre,
+            .border = true, .transparent = true};
+}
+
+bool build(forms::Window& w)
+{
+    w.add(textPicture("Image1", {-3720, 240, 9645, 540}, "exit_title"));
+    w.add(textPicture("Image3", {-3600, 1080, 9645, 480}, "exit_back_text"));
+    w.add(textPicture("Image2", {-6600, 1080, 9645, 480}, "exit_leave_text"));
+    w.add(entry("Label1", 3600, Cursor::HandRight));
+    w.add(entry("Label3", 600, Cursor::HandLeft));
+    return true;
+}
+
+} // namespace
+
+ExitConfirmWindow::ExitConfirmWindow(Game& game)
+    : Window(game.program(), {.name = "Form15", .clientWidth = 6645, .clientHeight = 1785,
+                              .caption = std::string(39, ' ') + "زمرديا", .backgroundAsset = "exit_background",
+                              .toolWindow = true}),
+      designed_(build(*this)),
+      Label1(control("Label1")),
+      Label3(control("Label3")),
+      game_(game)
+{
+    Label1.onClick = [this] { close(); };
+    Label3.onClick = [this] { program().end(); };
+}
+
+void ExitConfirmWindow::load()
+{
+    if (BoardWindow* board = game_.Form3.ifOpen())
+        serve(*board);
+    else
+        centreOnScreen();
+}
+
+void ExitConfirmWindow::serve(BoardWindow& board)
+{
+    centreOnScreen();
+    boardServed_ = board.serial();
+    board.setEnabled(false);
+}
+
+void ExitConfirmWindow::unload()
+{
+    BoardWindow* board = game_.Form3.ifOpen();
+    if (board && board->serial() == boardServed_)
+        board->setEnabled(true);
+}
+
+} // namespace game

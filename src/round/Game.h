@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/Program.h"
+#include "forms/WindowSlot.h"
+
+namespace game {
+
+class ResultsWindow;
+class SetupWindow;
+class BoardWindow;
+class ExitConfirmWindow;
+
+// The game's windows, each created on its first reference. The game starts
+// on the setup window and opens nothing else.
+class Game {
+public:
+    explicit Game(forms::Program& program);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    forms::Program& program() const { return program_; }
+
+    // Creates the setup window, with its splash, and shows it.
+    void start();
+
+    // Closes the question windows in the order Form4 .. Form13, leaving
+    // alone those that do not exist; closing never creates one.
+    void closeQuestionWindows();
+
+    // Counts the boards created, so that a window can tell its round's board
+    // from a later one.
+    int boardsCreated() const { return boardsCreated_; }
+
+    forms::WindowSlot<ResultsWindow> Form1;
+    forms::WindowSlot<SetupWindow> Form2;
+    forms::WindowSlot<BoardWindow> Form3;
+    forms::WindowSlot<ExitConfirmWindow> Form15;
+
+private:
+    forms::Program& program_;
+    int boardsCreated_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,198 @@
+#include "forms/Program.h"
+#include "forms/Window.h"
+#include "forms/WindowSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace forms {
+namespace {
+
+class Recording : public Window {
+public:
+    Recording(Program& p, std::vector<std::string>& log, const char* name)
+        : Window(p, {.name = name, .clientWidth = 6000, .clientHeight = 6000}), log_(log)
+    {
+    }
+
+protected:
+    void load() override { log_.push_back(name() + ".load"); }
+    void unload() override { log_.push_back(name() + ".unload"); }
+    void activate() override { log_.push_back(name() + ".activate"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+struct WindowTest : ::testing::Test {
+    Program program;
+    std::vector<std::string> log;
+    WindowSlot<Recording> a{program, [this] { return std::make_unique<Recording>(program, log, "A"); }};
+    WindowSlot<Recording> b{program, [this] { return std::make_unique<Recording>(program, log, "B"); }};
+
+    Control& add(Window& w, ControlDesign d)
+    {
+        Control& c = w.add(std::move(d));
+        c.onClick = [this, &c] { log.push_back(c.name()); };
+        return c;
+    }
+};
+
+TEST_F(WindowTest, windowedControlsLieAboveLabelsAndLaterOnesAboveEarlier)
+{
+    Window& w = a();
+    add(w, {.kind = ControlKind::Frame, .name = "frame", .rect = {0, 0, 1000, 1000}});
+    add(w, {.kind = ControlKind::Label, .name = "labelOverFrame", .rect = {0, 0, 500, 500}});
+    add(w, {.kind = ControlKind::Label, .name = "low", .rect = {2000, 0, 1000, 1000}});
+    add(w, {.kind = ControlKind::Label, .name = "high", .rect = {2500, 0, 1000, 1000}});
+    add(w, {.kind = ControlKind::Label, .name = "inner", .parent = "frame", .rect = {100, 600, 200, 200}});
+    EXPECT_EQ(w.hitTest({100, 100})->name(), "frame");  // the label lies beneath the windowed frame
+    EXPECT_EQ(w.hitTest({200, 700})->name(), "inner");
+    EXPECT_EQ(w.hitTest({2200, 100})->name(), "low");
+    EXPECT_EQ(w.hitTest({2700, 100})->name(), "high");
+    EXPECT_EQ(w.hitTest({5000, 5000}), nullptr);
+}
+
+TEST_F(WindowTest, clicksReachOnlyShownEnabledControlsOfEnabledWindows)
+{
+    Window& w = a();
+    w.show();
+    Control& frame = add(w, {.kind = ControlKind::Frame, .name = "frame", .rect = {0, 0, 1000, 1000}});
+    Control& inner = add(w, {.kind = ControlKind::Picture, .name = "inner", .parent = "frame", .rect = {0, 0, 500, 500}});
+    log.clear();
+    program.click(w, 100, 100);
+    inner.setEnabled(false);
+    program.click(w, 100, 100);  // a disabled control takes the click and does nothing
+    inner.setEnabled(true);
+    frame.setEnabled(false);
+    program.click(w, 100, 100);
+    frame.setEnabled(true);
+    w.setEnabled(false);
+    program.click(w, 100, 100);
+    w.setEnabled(true);
+    inner.setVisible(false);
+    program.click(w, 100, 100);  // hidden: the frame beneath takes it
+    EXPECT_EQ(log, (std::vector<std::string>{"inner", "frame"}));
+}
+
+TEST_F(WindowTest, selectingAnOptionClearsItsGroupAndClicksOnce)
+{
+    Window& w = a();
+    add(w, {.kind = ControlKind::Frame, .name = "g1", .rect = {0, 0, 1000, 1000}});
+    add(w, {.kind = ControlKind::Frame, .name = "g2", .rect = {2000, 0, 1000, 1000}});
+    Control& x = add(w, {.kind = ControlKind::OptionButton, .name = "x", .parent = "g1", .rect = {0, 0, 200, 200}});
+    Control& y = add(w, {.kind = ControlKind::OptionButton, .name = "y", .parent = "g1", .rect = {300, 0, 200, 200}});
+    Control& z = add(w, {.kind = ControlKind::OptionButton, .name = "z", .parent = "g2", .rect = {0, 0, 200, 200}});
+    log.clear();
+    x.setSelected(true);
+    z.setSelected(true);
+    y.setSelected(true);
+    y.setSelected(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "z", "y"}));
+    EXPECT_FALSE(x.selected());
+    EXPECT_TRUE(z.selected());
+}
+
+TEST_F(WindowTest, windowsAreCreatedOnFirstReferenceAndAskingDoesNotCreate)
+{
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_EQ(a.ifOpen(), nullptr);
+    EXPECT_TRUE(log.empty());
+    a();
+    a();
+    EXPECT_EQ(log, std::vector<std::string>{"A.load"});
+}
+
+TEST_F(WindowTest, showingActivatesAndClosingActivatesTheWindowBeneath)
+{
+    program.run([&] {
+        a().show();
+        b().show();
+        a().show();
+        b().close();  // not the active window: nothing is activated
+        b().show();
+        b().close();
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"A.load", "A.activate", "B.load", "B.activate", "A.activate",
+                                             "B.unload", "B.load", "B.activate", "B.unload", "A.activate"}));
+}
+
+TEST_F(WindowTest, aDisabledWindowIsNotActivated)
+{
+    program.run([&] {
+        a().show();
+        b().show();
+        a().setEnabled(false);
+        b().close();
+    });
+    EXPECT_EQ(program.activeWindow(), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.activate"), 1);
+}
+
+TEST_F(WindowTest, aWindowMayCloseItselfInsideItsOwnHandler)
+{
+    Window& w = a();
+    w.show();
+    Control& c = w.add({.kind = ControlKind::Picture, .name = "c", .rect = {0, 0, 500, 500}});
+    c.onClick = [&] {
+        w.close();
+        c.setCaption("still alive");  // the window lives until the click has been handled
+        log.push_back(a.isOpen() ? "open" : "closed");
+    };
+    program.click(w, 10, 10);
+    EXPECT_EQ(log.back(), "closed");
+    a();  // a fresh window in its design state
+    EXPECT_EQ(a().find("c"), nullptr);
+}
+
+TEST_F(WindowTest, endingTheProgramStopsAtOnce)
+{
+    Window& w = a();
+    w.show();
+    Timer& t = w.addTimer("t", 1000, true);
+    int ticks = 0;
+    t.onTick = [&] { ++ticks; };
+    Control& c = w.add({.kind = ControlKind::Picture, .name = "c", .rect = {0, 0, 500, 500}});
+    c.onClick = [&] {
+        program.end();
+        log.push_back("after end");  // never reached
+    };
+    program.click(w, 10, 10);
+    program.advance(10'000);
+    program.click(w, 10, 10);
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "after end"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.unload"), 0);
+}
+
+TEST_F(WindowTest, textBoxesHoldAtMostTheirLengthHoweverTheTextArrives)
+{
+    Window& w = a();
+    w.show();
+    Control& box = w.add({.kind = ControlKind::TextBox, .name = "t", .rect = {0, 0, 500, 500}, .maxLength = 4});
+    program.typeText(w, "t", "abcdef");
+    EXPECT_EQ(box.text(), "abcd");
+    box.setText("أبجدهو");
+    EXPECT_EQ(box.text(), "أبجد");
+    box.setText("ab\xF0\x9F\x98\x80z");  // a character outside the basic plane counts twice
+    EXPECT_EQ(box.text(), "ab\xF0\x9F\x98\x80");
+    box.setText("abc\xF0\x9F\x98\x80");  // never cut inside a character
+    EXPECT_EQ(box.text(), "abc");
+}
+
+TEST_F(WindowTest, reseededDrawsFollowTheClock)
+{
+    const double first = program.reseededUniform();
+    EXPECT_EQ(program.reseededUniform(), first);  // same time, same seed
+    program.advance(1);
+    const double later = program.reseededUniform();
+    EXPECT_NE(later, first);
+    EXPECT_GE(later, 0.0);
+    EXPECT_LT(later, 1.0);
+}
+
+} // namespace
+} // namespace forms

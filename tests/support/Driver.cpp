@@ -1,0 +1,96 @@
+#include "support/Driver.h"
+
+#include "round/BoardWindow.h"
+#include "round/ResultsWindow.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+Driver::Driver(std::int64_t startTime) : game(program)
+{
+    program.advanceTo(startTime);
+    game.start();
+}
+
+forms::Window* Driver::window(const std::string& name) const
+{
+    for (forms::Window* w : program.windows())
+        if (w->name() == name)
+            return w;
+    return nullptr;
+}
+
+forms::Control& Driver::control(const std::string& windowName, const std::string& name) const
+{
+    forms::Window* w = window(windowName);
+    if (!w)
+        throw std::logic_error(windowName + " is not open");
+    return w->control(name);
+}
+
+const std::string& Driver::caption(const std::string& w, const std::string& name) const
+{
+    return control(w, name).caption();
+}
+
+bool Driver::visible(const std::string& w, const std::string& name) const { return control(w, name).visible(); }
+
+bool Driver::click(const std::string& windowName, const std::string& name)
+{
+    forms::Window* w = window(windowName);
+    if (!w || !w->visible())
+        return false;
+    forms::Control& target = w->control(name);
+    const forms::Point origin = w->placeInWindow(target);
+    const forms::Rect& r = target.rect();
+    // The centre first, then a grid over the control, for a point where it shows.
+    forms::Point landing{origin.x + r.width / 2, origin.y + r.height / 2};
+    bool reached = w->hitTest(landing) == &target;
+    for (int gy = 1; gy < 8 && !reached; ++gy)
+        for (int gx = 1; gx < 8 && !reached; ++gx) {
+            const forms::Point p{origin.x + r.width * gx / 8, origin.y + r.height * gy / 8};
+            if (w->hitTest(p) == &target) {
+                landing = p;
+                reached = true;
+            }
+        }
+    program.click(*w, landing.x, landing.y);
+    return reached;
+}
+
+void Driver::type(const std::string& windowName, const std::string& textBox, const std::string& text)
+{
+    if (forms::Window* w = window(windowName))
+        program.typeText(*w, textBox.c_str(), text);
+}
+
+void Driver::startRound(int players, const char* timeOption, const std::string& name1, const std::string& name2)
+{
+    if (visible("Form2", "Picture13"))
+        advance(15000);
+    click("Form2", players == 1 ? "Option1" : "Option2");
+    type("Form2", "Text1", name1);
+    if (players == 2)
+        type("Form2", "Text2", name2);
+    click("Form2", timeOption);
+    click("Form2", "Label11");
+}
+
+game::BoardWindow& Driver::board() const
+{
+    auto* b = game.Form3.ifOpen();
+    if (!b)
+        throw std::logic_error("no board is open");
+    return *b;
+}
+
+game::ResultsWindow& Driver::results() const
+{
+    auto* r = game.Form1.ifOpen();
+    if (!r)
+        throw std::logic_error("no results window is open");
+    return *r;
+}
+
+} // namespace testing_support
