@@ -95,7 +95,13 @@ void Window::clickAt(Point p)
     if (closed_ || !visible_ || !enabled_)
         return;
     Control* target = hitTest(p);
-    if (target && target->enabledWithContainers())
+    if (!target || !target->enabledWithContainers())
+        return;
+    // Clicking an option button selects it, which raises its click; an
+    // option that is selected already changes nothing.
+    if (target->kind() == ControlKind::OptionButton)
+        target->setSelected(true);
+    else
         target->click();
 }
 

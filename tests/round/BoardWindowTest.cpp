@@ -1,0 +1,110 @@
+#include "round/BoardCells.h"
+#include "round/BoardWindow.h"
+#include "round/ChooserEntries.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Driver;
+
+TEST(BoardCells, serpentineFromTheTopRightCorner)
+{
+    const struct {
+        int number, left, top;
+        const char* control;
+        const char* flag;
+    } cases[] = {
+        {1, 9360, 1500, "Picture1", "Check1"},     {3, 9360, 2700, "Picture109", "Check109"},
+        {7, 9360, 5100, "Picture7", "Check7"},     {8, 8760, 5100, "Picture8", "Check8"},
+        {10, 8760, 3900, "picture10", "Check10"},  {14, 8760, 1500, "Picture14", "Check14"},
+        {15, 8160, 1500, "Picture15", "Check15"},  {85, 2160, 1500, "Picture85", "Check85"},
+        {91, 2160, 5100, "Picture91", "Check91"},
+    };
+    for (const auto& c : cases) {
+        const game::BoardCell& cell = game::boardCells()[static_cast<std::size_t>(c.number - 1)];
+        EXPECT_EQ(cell.left, c.left) << c.number;
+        EXPECT_EQ(cell.top, c.top) << c.number;
+        EXPECT_EQ(cell.control, c.control);
+        EXPECT_EQ(cell.flag, c.flag);
+    }
+}
+
+TEST(BoardWindow, aFreshBoardShowsWhatTheSetupChose)
+{
+    Driver d;
+    d.startRound(1, "Option3");
+    const game::BoardWindow& b = d.board();
+    for (int n = 1; n <= game::kCellCount; ++n)
+        ASSERT_TRUE(b.cell(n).visible());
+    EXPECT_FALSE(b.chooserOpen());
+    EXPECT_EQ(b.message(), "");
+    EXPECT_EQ(b.Label16.caption(), "000");
+    EXPECT_EQ(b.Label9.caption(), "0");
+    EXPECT_FALSE(b.twoPlayers());
+    EXPECT_FALSE(b.Label8.visible());
+    EXPECT_EQ(b.Label8.left(), game::BoardWindow::kPlayer1Turn);
+    EXPECT_FALSE(b.Label2.visible());
+    EXPECT_EQ(b.left(), 60);
+    EXPECT_EQ(b.top(), 60);
+}
+
+TEST(BoardWindow, openingACellOpensTheChooserOverAllCells)
+{
+    Driver d;
+    d.startRound(2);
+    ASSERT_TRUE(d.click("Form3", "picture10"));
+    const game::BoardWindow& b = d.board();
+    EXPECT_FALSE(b.cell(10).visible());
+    EXPECT_TRUE(b.chooserOpen());
+    EXPECT_FALSE(b.Picture113.visible());
+    EXPECT_FALSE(b.jewelPending());
+    EXPECT_EQ(b.Label16.caption(), "000");
+    EXPECT_EQ(b.message(), "");
+    for (int n : {1, 3, 45, 85, 91})
+        EXPECT_FALSE(d.click("Form3", game::boardCells()[static_cast<std::size_t>(n - 1)].control)) << n;
+    // The exit and help icons lie outside the chooser.
+    EXPECT_TRUE(d.click("Form3", "Image3"));
+    for (const game::ChooserEntry& e : game::kChooserEntries) {
+        EXPECT_TRUE(b.control(e.label).shownWithContainers());
+        EXPECT_TRUE(b.control(e.picture).shownWithContainers());
+    }
+}
+
+TEST(BoardWindow, aJewelCellShowsTheBannerAndKeepsTheOtherCellsShut)
+{
+    Driver d;
+    d.startRound(2);
+    game::BoardWindow& b = d.board();
+    b.cellFlag(3).setVisible(true);  // a jewel lies under cell 3
+    b.cellFlag(4).setVisible(true);
+    d.click("Form3", "Picture109");
+    EXPECT_TRUE(b.Picture113.visible());
+    EXPECT_TRUE(b.jewelPending());
+    // With a jewel pending a cell click changes nothing, wherever it lands.
+    b.Frame5.setVisible(false);
+    d.click("Form3", "Picture4");
+    d.click("Form3", "Picture50");
+    EXPECT_TRUE(b.cell(4).visible());
+    EXPECT_TRUE(b.cell(50).visible());
+    EXPECT_FALSE(b.chooserOpen());
+    b.Check99.setVisible(false);  // the jewel taken
+    d.click("Form3", "Picture4");
+    EXPECT_FALSE(b.cell(4).visible());
+    EXPECT_TRUE(b.jewelPending());
+}
+
+TEST(BoardWindow, helpAndExitLeaveTheChooserAsItWas)
+{
+    Driver d;
+    d.startRound(2);
+    d.click("Form3", "Picture45");
+    d.click("Form3", "Image2");
+    EXPECT_FALSE(d.board().enabled());
+    d.click("Form15", "Label1");
+    EXPECT_TRUE(d.board().enabled());
+    EXPECT_TRUE(d.board().chooserOpen());
+}
+
+} // namespace

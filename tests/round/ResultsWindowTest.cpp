@@ -1,0 +1,229 @@
+#include "forms/NumberText.h"
+#include "round/BoardWindow.h"
+#include "round/ExitConfirmWindow.h"
+#include "round/ResultsWindow.h"
+#include "round/SetupWindow.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using banks::CategoryId;
+using game::StatsField;
+using testing_support::Driver;
+
+void count(game::ResultsWindow& r, int player, CategoryId id, int unanswered, int correct, int wrong)
+{
+    for (int i = 0; i < unanswered; ++i)
+        r.increment(player, id, StatsField::Questions);
+    for (int i = 0; i < correct; ++i)
+        r.increment(player, id, StatsField::Correct);
+    for (int i = 0; i < wrong; ++i)
+        r.increment(player, id, StatsField::Wrong);
+}
+
+TEST(Statistics, theEndComputationAfterATimeOut)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    game::ResultsWindow& r = d.game.Form1();  // the first increment of a round creates the window
+    EXPECT_FALSE(d.board().enabled());
+    d.board().setEnabled(true);
+    const struct {
+        CategoryId id;
+        int unanswered, correct, wrong;
+        const char* questions;
+        const char* percent;
+    } rows[] = {
+        {CategoryId::Quran, 1, 2, 1, "4", "50"},  {CategoryId::Hadith, 0, 1, 2, "3", "33"},
+        {CategoryId::Sira, 1, 2, 0, "3", "66"},   {CategoryId::History, 3, 0, 0, "3", "0"},
+        {CategoryId::Science, 0, 5, 0, "5", "100"},
+    };
+    for (const auto& row : rows)
+        count(r, 1, row.id, row.unanswered, row.correct, row.wrong);
+    count(r, 2, CategoryId::Quran, 0, 1, 0);
+    d.advance(901'000);
+    ASSERT_TRUE(d.click("Form1", "Label123"));
+    for (const auto& row : rows) {
+        const auto s = r.stats(1, row.id);
+        EXPECT_EQ(r.control(row.id == CategoryId::Quran ? "Label18" : row.id == CategoryId::Hadith ? "Label22"
+                            : row.id == CategoryId::Sira ? "Label32" : row.id == CategoryId::History ? "Label57"
+                                                                                                     : "Label62")
+                      .caption(),
+                  row.questions);
+        EXPECT_EQ(forms::formatPlain(s.percent), row.percent);
+    }
+    EXPECT_EQ(r.control("Label19").caption(), "2");
+    EXPECT_EQ(r.stats(1, CategoryId::WhoIsHe).questions, 0);
+    EXPECT_EQ(r.stats(2, CategoryId::Quran).percent, 100);
+    EXPECT_TRUE(r.Frame5.visible());
+    EXPECT_FALSE(r.Label119.enabled());
+    // A second pass of the computation is out of reach.
+    EXPECT_FALSE(d.click("Form1", "Label123"));
+    d.click("Form1", "Label120");
+    EXPECT_FALSE(r.Frame7.visible());
+    EXPECT_FALSE(r.Label78.visible());
+    EXPECT_TRUE(r.Label119.enabled());
+    d.click("Form1", "Label121");
+    EXPECT_TRUE(r.Frame1.visible());
+    EXPECT_FALSE(r.Frame5.visible());
+    EXPECT_FALSE(r.Label123.visible());
+    EXPECT_TRUE(r.Picture7.visible());
+    EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 4);
+}
+
+TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
+{
+    Driver d;
+    d.startRound(1, "Option6");
+    game::ResultsWindow& r = d.game.Form1();
+    d.board().setEnabled(true);
+    count(r, 1, CategoryId::Quran, 1, 1, 0);
+    d.board().Label9.setCaption(" 5");
+    d.board().Label16.setCaption(" 5200");
+    d.click("Form3", "Image2");
+    d.click("Form15", "Label1");  // the activation finds the winner
+    ASSERT_FALSE(d.game.Form3.isOpen());
+    EXPECT_EQ(r.Label11.caption(), "5200");
+    ASSERT_TRUE(d.click("Form1", "Image8"));
+    EXPECT_FALSE(r.Label119.visible());
+    EXPECT_FALSE(r.Label120.visible());
+    EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 2);
+    EXPECT_EQ(r.stats(1, CategoryId::Quran).percent, 50);
+    // The strip of the certificate page right of the statistics page.
+    d.program.click(r, 1020 + 9960 + 60, 3000);
+    EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 2);
+    d.click("Form1", "Label121");
+    EXPECT_TRUE(r.Picture6.visible());
+    EXPECT_FALSE(r.Picture7.visible());
+    EXPECT_FALSE(r.Label123.visible());
+}
+
+TEST(HelpPages, openOnPageTwoAndTheBackEntryReturnsToTheBoard)
+{
+    Driver d;
+    d.startRound(2);
+    ASSERT_TRUE(d.click("Form3", "Image3"));
+    game::ResultsWindow& r = d.results();
+    EXPECT_FALSE(d.board().enabled());
+    EXPECT_TRUE(r.visible());
+    EXPECT_EQ(r.helpPage(), 2);
+    const struct {
+        const char* control;
+        int page;
+    } steps[] = {{"Image4", 1}, {"Image6", 2}, {"Image5", 3}, {"Image2", 2}, {"Label8", 3}, {"Label12", 1},
+                 {"Label10", 2}};
+    for (const auto& s : steps) {
+        EXPECT_TRUE(d.click("Form1", s.control)) << s.control;
+        EXPECT_EQ(r.helpPage(), s.page) << s.control;
+    }
+    d.click("Form1", "Label8");
+    d.click("Form1", "Label9");
+    EXPECT_TRUE(d.board().enabled());
+    EXPECT_FALSE(r.visible());
+    EXPECT_EQ(d.program.activeWindow(), &d.board());
+    d.click("Form3", "Image3");  // a later visit finds the window and still disables the board
+    EXPECT_FALSE(d.board().enabled());
+    EXPECT_EQ(r.helpPage(), 2);
+}
+
+TEST(HelpPages, theRoundCanTimeOutOverTheHelpPages)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    d.click("Form3", "Image3");
+    d.advance(901'000);
+    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.click("Form1", "Label9"));  // covered by the end-of-round page
+}
+
+TEST(ResultsWindow, aNewRoundOpensTheSetupWithoutSplashAndFreshCounts)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    count(d.game.Form1(), 1, CategoryId::Quran, 0, 3, 0);
+    d.board().setEnabled(true);
+    d.advance(901'000);
+    ASSERT_TRUE(d.click("Form1", "Label4"));
+    EXPECT_FALSE(d.isOpen("Form1"));
+    ASSERT_TRUE(d.isOpen("Form2"));
+    EXPECT_FALSE(d.visible("Form2", "Picture13"));
+    EXPECT_FALSE(d.game.Form2().Option1.selected());
+    d.startRound(1, "Option4");
+    EXPECT_EQ(d.board().serial(), 2);
+    EXPECT_EQ(d.game.Form1().stats(1, CategoryId::Quran).correct, 0);
+}
+
+TEST(ResultsWindow, theExitEntryEndsTheProgramAtOnce)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    d.advance(901'000);
+    ASSERT_TRUE(d.click("Form1", "Label5"));
+    EXPECT_TRUE(d.program.ended());
+    d.click("Form1", "Label4");
+    d.advance(60'000);
+    EXPECT_FALSE(d.isOpen("Form2"));
+}
+
+TEST(ExitConfirmation, disablesTheBoardWhileTheRoundGoesOn)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    ASSERT_TRUE(d.click("Form3", "Image2"));
+    forms::Window& f = *d.window("Form15");
+    EXPECT_EQ(f.left(), (1024 * 15 - 6645) / 2);
+    EXPECT_FALSE(d.board().enabled());
+    EXPECT_FALSE(d.click("Form3", "Picture1") && !d.board().cell(1).visible());
+    EXPECT_TRUE(d.board().cell(1).visible());
+    d.advance(5000);
+    EXPECT_EQ(d.board().Label38.caption(), " 56");
+    ASSERT_TRUE(d.click("Form15", "Label3"));
+    EXPECT_TRUE(d.program.ended());
+}
+
+TEST(ExitConfirmation, onlyTheEntryBoxesTakeClicks)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    d.click("Form3", "Image2");
+    forms::Window& f = *d.window("Form15");
+    d.program.click(f, 6500, 500);  // over the title picture
+    d.program.click(f, 3450, 1300);  // between the two boxes
+    EXPECT_TRUE(d.isOpen("Form15"));
+    EXPECT_FALSE(d.program.ended());
+}
+
+// A confirmation left open past the end of its round never enables or
+// disables a later round's board, and serves that board once its exit icon
+// finds it open.
+TEST(ExitConfirmation, aWindowThatOutlivesItsRoundLeavesTheNextBoardAlone)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    d.click("Form3", "Image2");
+    d.advance(901'000);
+    ASSERT_TRUE(d.isOpen("Form15"));
+    d.click("Form1", "Label4");
+    d.startRound(2, "Option3");
+    ASSERT_TRUE(d.board().enabled());
+    d.click("Form3", "Image3");  // help: the new board is disabled
+    d.click("Form15", "Label1");
+    EXPECT_FALSE(d.isOpen("Form15"));
+    EXPECT_FALSE(d.board().enabled());
+    d.click("Form1", "Label9");
+
+    Driver e;
+    e.startRound(2, "Option3");
+    e.click("Form3", "Image2");
+    e.advance(901'000);
+    e.click("Form1", "Label4");
+    e.startRound(2, "Option3");
+    e.click("Form3", "Image2");
+    EXPECT_FALSE(e.board().enabled());
+    e.click("Form15", "Label1");
+    EXPECT_TRUE(e.board().enabled());
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "round/BoardWindow.h"
+#include "round/ResultsWindow.h"
+#include "round/SetupWindow.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::Driver;
+
+TEST(SetupWindow, theSplashCoversEverythingForFifteenSeconds)
+{
+    Driver d;
+    ASSERT_EQ(d.program.windows().size(), 1u);
+    EXPECT_EQ(d.window("Form2"), d.program.activeWindow());
+    EXPECT_FALSE(d.click("Form2", "Option1"));  // the splash takes the click and does nothing
+    EXPECT_FALSE(d.control("Form2", "Option1").selected());
+    d.advance(14'999);
+    EXPECT_TRUE(d.visible("Form2", "Picture13"));
+    d.advance(1);
+    EXPECT_FALSE(d.visible("Form2", "Picture13"));
+    EXPECT_TRUE(d.click("Form2", "Option1"));
+    EXPECT_TRUE(d.control("Form2", "Option1").selected());
+}
+
+TEST(SetupWindow, theSetupWindowIsCentredOnTheScreen)
+{
+    Driver d;
+    const forms::Window& w = *d.window("Form2");
+    EXPECT_EQ(w.left(), (1024 * 15 - 11880) / 2);
+    EXPECT_EQ(w.top(), (768 * 15 - 8880) / 2);
+}
+
+TEST(SetupWindow, doneDoesNothingUntilBothGroupsAreChosen)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Label11");
+    EXPECT_FALSE(d.game.Form3.isOpen());
+    d.click("Form2", "Option2");
+    d.click("Form2", "Label11");
+    EXPECT_TRUE(d.isOpen("Form2"));
+    EXPECT_FALSE(d.board().visible());
+    d.click("Form2", "Option4");
+    d.click("Form2", "Label11");
+    EXPECT_FALSE(d.isOpen("Form2"));
+    EXPECT_TRUE(d.board().visible());
+    EXPECT_EQ(d.program.activeWindow(), &d.board());
+}
+
+TEST(SetupWindow, theFirstChoiceCreatesTheBoardHiddenInItsDesignState)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Option6");  // unlimited first
+    const game::BoardWindow& b = d.board();
+    EXPECT_FALSE(b.visible());
+    EXPECT_FALSE(b.Timer3.enabled());
+    EXPECT_TRUE(b.Label2.visible());
+    EXPECT_EQ(b.Label36.caption(), "1801");
+    EXPECT_TRUE(b.twoPlayers());
+    EXPECT_FALSE(b.Label8.visible());
+}
+
+TEST(SetupWindow, onePlayerThenTwoPlayers)
+{
+    Driver d;
+    d.advance(15'000);
+    d.type("Form2", "Text2", "Sara");
+    d.click("Form2", "Option1");
+    auto& setup = d.game.Form2();
+    EXPECT_EQ(setup.Text2.text(), "");
+    EXPECT_FALSE(setup.Text2.enabled());
+    EXPECT_FALSE(setup.Label3.enabled());
+    EXPECT_FALSE(d.board().twoPlayers());
+    EXPECT_FALSE(d.board().Label8.visible());
+    d.click("Form2", "Label6");
+    EXPECT_TRUE(setup.Option2.selected());
+    EXPECT_TRUE(setup.Text2.enabled());
+    EXPECT_TRUE(setup.Label3.enabled());
+    EXPECT_EQ(setup.Text2.text(), "");
+    EXPECT_TRUE(d.board().twoPlayers());
+    EXPECT_TRUE(d.board().Label8.visible());
+}
+
+TEST(SetupWindow, theLastTimeChoiceDecidesTheClock)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Option3");
+    d.advance(5000);
+    d.click("Form2", "Option6");
+    d.click("Form2", "Option4");
+    EXPECT_EQ(d.board().Label36.caption(), "1800");
+    EXPECT_TRUE(d.board().Timer3.enabled());
+    EXPECT_FALSE(d.board().Label2.visible());
+    d.advance(3000);
+    d.click("Form2", "Label8");  // the caption of the chosen option performs the choice again
+    EXPECT_EQ(d.board().Label36.caption(), "1800");
+}
+
+TEST(SetupWindow, doneHandsTheNamesOverAsTyped)
+{
+    Driver d;
+    d.startRound(2, "Option5", "", "  ");
+    EXPECT_EQ(d.board().playerName(1), "");
+    EXPECT_EQ(d.board().playerName(2), "  ");
+    d.game.Form3().close();
+
+    Driver e;
+    const std::string longName(3000, 'x');
+    e.startRound(1, "Option3", longName);
+    EXPECT_EQ(e.board().playerName(1), std::string(2400, 'x'));
+    EXPECT_EQ(e.board().playerName(2), "");
+}
+
+TEST(SetupWindow, onePlayerDoneSwitchesOffTheTwoPlayerJewelTimers)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Option1");
+    for (forms::Timer* t : d.board().twoPlayerJewelTimers)
+        t->setEnabled(true);
+    d.click("Form2", "Option3");
+    d.click("Form2", "Label11");
+    for (forms::Timer* t : d.board().twoPlayerJewelTimers)
+        EXPECT_FALSE(t->enabled());
+}
+
+// The setup left open until the round clock runs out: the round ends on the
+// hidden board, and the next step plays on a fresh board that starts with
+// the choices still selected on the setup window.
+TEST(SetupWindow, aTimeOutWhileTheSetupIsOpenLeavesTheSetupUsable)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Option1");  // the board's clock counts from 1801
+    d.click("Form2", "Option3");
+    d.advance(900'000);
+    ASSERT_TRUE(d.game.Form3.isOpen());
+    d.advance(1000);  // the 901st tick after the time choice
+    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.isOpen("Form1"));
+    EXPECT_EQ(d.results().Label78.caption(), "");
+    EXPECT_EQ(d.results().Label122.caption(), "");
+    EXPECT_TRUE(d.results().Frame1.visible());
+
+    d.type("Form2", "Text1", "Ahmad");
+    d.click("Form2", "Label11");
+    EXPECT_FALSE(d.isOpen("Form1"));  // closed first, as a new round closes it
+    ASSERT_TRUE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.board().twoPlayers());
+    EXPECT_EQ(d.board().Label36.caption(), "900");
+    EXPECT_TRUE(d.board().enabled());
+    EXPECT_EQ(d.board().playerName(1), "Ahmad");
+}
+
+} // namespace
