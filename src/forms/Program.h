@@ -66,6 +66,8 @@ public:
     void close(Window& window);
     void retire(std::unique_ptr<Window> window);
 
+    std::uint64_t nextWindowId() { return ++windowIds_; }
+
     // Runs a piece of work as one outside event.
     void run(const std::function<void()>& work);
 
@@ -81,6 +83,7 @@ private:
     int depth_ = 0;
     bool ended_ = false;
     std::uint64_t revision_ = 0;
+    std::uint64_t windowIds_ = 0;
 };
 
 } // namespace forms

@@ -8,6 +8,7 @@ namespace forms {
 
 Window::Window(Program& program, WindowDesign d)
     : program_(program),
+      id_(program.nextWindowId()),
       name_(d.name),
       left_(d.left),
       top_(d.top),
@@ -103,6 +104,22 @@ void Window::clickAt(Point p)
         target->setSelected(true);
     else
         target->click();
+}
+
+std::optional<Point> Window::visiblePoint(const Control& target) const
+{
+    const Point origin = placeInWindow(target);
+    const Rect& r = target.rect();
+    const Point centre{origin.x + r.width / 2, origin.y + r.height / 2};
+    if (hitTest(centre) == &target)
+        return centre;
+    for (int gy = 1; gy < 8; ++gy)
+        for (int gx = 1; gx < 8; ++gx) {
+            const Point p{origin.x + r.width * gx / 8, origin.y + r.height * gy / 8};
+            if (hitTest(p) == &target)
+                return p;
+        }
+    return std::nullopt;
 }
 
 Point Window::placeInWindow(const Control& control) const

@@ -3,8 +3,10 @@
 #include "forms/Control.h"
 #include "forms/Timer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,8 @@ public:
 
     Program& program() const { return program_; }
     const std::string& name() const { return name_; }
+    // Unique over the program's life, unlike the object's address.
+    std::uint64_t id() const { return id_; }
 
     // The controls that lie directly on the window, in design order
     // (later ones above earlier ones of the same layer).
@@ -55,6 +59,9 @@ public:
     // reaches the control under the point if that control, its containers
     // and the window are enabled.
     void clickAt(Point p);
+    // A point of the client area where the control shows on top, if any:
+    // its centre where that is free, else a point of a grid over it.
+    std::optional<Point> visiblePoint(const Control& control) const;
     // The window-relative place of a control, through its containers.
     Point placeInWindow(const Control& control) const;
 
@@ -96,6 +103,7 @@ private:
     void index(Control& control);
 
     Program& program_;
+    std::uint64_t id_;
     std::string name_;
     int left_;
     int top_;

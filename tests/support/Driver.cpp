@@ -42,19 +42,11 @@ bool Driver::click(const std::string& windowName, const std::string& name)
     if (!w || !w->visible())
         return false;
     forms::Control& target = w->control(name);
+    const std::optional<forms::Point> point = w->visiblePoint(target);
     const forms::Point origin = w->placeInWindow(target);
-    const forms::Rect& r = target.rect();
-    // The centre first, then a grid over the control, for a point where it shows.
-    forms::Point landing{origin.x + r.width / 2, origin.y + r.height / 2};
-    bool reached = w->hitTest(landing) == &target;
-    for (int gy = 1; gy < 8 && !reached; ++gy)
-        for (int gx = 1; gx < 8 && !reached; ++gx) {
-            const forms::Point p{origin.x + r.width * gx / 8, origin.y + r.height * gy / 8};
-            if (w->hitTest(p) == &target) {
-                landing = p;
-                reached = true;
-            }
-        }
+    const forms::Point landing =
+        point.value_or(forms::Point{origin.x + target.rect().width / 2, origin.y + target.rect().height / 2});
+    const bool reached = point.has_value();
     program.click(*w, landing.x, landing.y);
     return reached;
 }

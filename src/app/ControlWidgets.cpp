@@ -1,0 +1,122 @@
+#include "app/ControlWidgets.h"
+
+#include "app/Look.h"
+
+#include <QPainter>
+
+namespace app {
+
+namespace {
+
+Qt::Alignment toAlignment(forms::Alignment a, bool wordWrap)
+{
+    const Qt::Alignment vertical = wordWrap ? Qt::AlignTop : Qt::AlignTop;
+    switch (a) {
+    case forms::Alignment::Left:
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+    case forms::Alignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+    case forms::Alignment::Centre:
+        break;
+    }
+    return Qt::AlignHCenter | vertical;
+}
+
+} // namespace
+
+void syncCommon(QWidget& widget, const forms::Control& c)
+{
+    const QRect rect(px(c.left()), px(c.top()), px(c.rect().width), px(c.rect().height));
+    if (widget.geometry() != rect)
+        widget.setGeometry(rect);
+    if (widget.isVisibleTo(widget.parentWidget()) != c.visible())
+        widget.setVisible(c.visible());
+}
+
+PictureWidget::PictureWidget(const forms::Control& control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureWidget::sync()
+{
+    syncCommon(*this, control_);
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (control_.kind() == forms::ControlKind::Picture)
+        painter.fillRect(rect(), toColour(control_.backColour()));
+    if (!control_.asset().empty()) {
+        const QPixmap p = control_.stretch() ? picture(control_.asset(), size()) : picture(control_.asset());
+        painter.drawPixmap(0, 0, p);
+    }
+    if (control_.border()) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void syncLabel(QLabel& label, const forms::Control& c)
+{
+    syncCommon(label, c);
+    const QString text = fromUtf8(c.caption());
+    if (label.text() != text)
+        label.setText(text);
+    label.setEnabled(c.enabled());
+    label.setAutoFillBackground(!c.transparent());
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, toColour(c.foreColour()));
+    palette.setColor(QPalette::Window, toColour(c.backColour()));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Window, toColour(c.backColour()));
+    label.setPalette(palette);
+    label.setFont(toFont(c.font()));
+    label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
+    label.setWordWrap(c.wordWrap());
+    label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+}
+
+void syncFrame(QFrame& frame, const forms::Control& c)
+{
+    syncCommon(frame, c);
+    frame.setAutoFillBackground(true);
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, toColour(c.backColour()));
+    frame.setPalette(palette);
+    frame.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+}
+
+void syncOption(QRadioButton& button, const forms::Control& c)
+{
+    syncCommon(button, c);
+    button.setChecked(c.selected());
+    button.setEnabled(c.enabled());
+    button.setAutoFillBackground(true);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Window, toColour(c.backColour()));
+    button.setPalette(palette);
+}
+
+void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
+{
+    syncCommon(edit, c);
+    const QString text = fromUtf8(c.text());
+    if (edit.text() != text)
+        edit.setText(text);
+    if (c.maxLength() > 0)
+        edit.setMaxLength(c.maxLength());
+    edit.setEnabled(usable);
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, toColour(c.backColour()));
+    palette.setColor(QPalette::Text, toColour(c.foreColour()));
+    palette.setColor(QPalette::Disabled, QPalette::Base, toColour(c.backColour()));
+    palette.setColor(QPalette::Disabled, QPalette::Text, toColour(c.foreColour()).darker(130));
+    edit.setPalette(palette);
+    edit.setFont(toFont(c.font()));
+    edit.setAlignment(toAlignment(c.alignment(), false) & Qt::AlignHorizontal_Mask);
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace app {
+
+// A picture box or image: its back colour (picture boxes only), its picture,
+// stretched to the box or at its own size from the top-left corner, and a
+// single border where the design has one.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const forms::Control& control, QWidget* parent);
+    void sync();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const forms::Control& control_;
+};
+
+// Keeps one Qt widget in step with its model control.
+void syncLabel(QLabel& label, const forms::Control& control);
+void syncFrame(QFrame& frame, const forms::Control& control);
+void syncOption(QRadioButton& button, const forms::Control& control);
+void syncTextBox(QLineEdit& edit, const forms::Control& control, bool usable);
+void syncCommon(QWidget& widget, const forms::Control& control);
+
+} // namespace app

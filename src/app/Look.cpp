@@ -1,0 +1,133 @@
+#include "app/Look.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace app {
+
+QColor toColour(forms::Colour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont toFont(const forms::Font& f)
+{
+    // The design's faces, mapped to free faces that carry Arabic glyphs.
+    static const QHash<QString, QString> faces{
+        {"Arial", "Noto Sans Arabic"},
+        {"Times New Roman", "Noto Naskh Arabic"},
+        {"Traditional Arabic", "Amiri"},
+        {"Andalus", "Amiri"},
+        {"Mamloky", "Noto Kufi Arabic"},
+        {"Verdana", "DejaVu Sans"},
+    };
+    // The Arabic faces stand much taller than the design's faces for the
+    // same size, so each is scaled until its line is as high as an Arial
+    // line of the design's size: the texts then fit the design's boxes.
+    static QHash<QString, double> lineRatio;
+    const QString family = QString::fromLatin1(f.family);
+    QFont font(faces.value(family, family));
+    auto ratio = lineRatio.find(font.family());
+    if (ratio == lineRatio.end()) {
+        QFont probe = font;
+        probe.setPixelSize(100);
+        ratio = lineRatio.insert(font.family(), QFontMetricsF(probe).height() / 100.0);
+    }
+    constexpr double kArialLine = 1.2;
+    const double nominal = f.points * 96.0 / 72.0;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(nominal * std::min(1.0, kArialLine / ratio.value())))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+namespace {
+
+QSvgRenderer* renderer(const std::string& asset)
+{
+    static QHash<QString, QSvgRenderer*> renderers;
+    const QString name = QString::fromStdString(asset);
+    auto it = renderers.find(name);
+    if (it == renderers.end())
+        it = renderers.insert(name, new QSvgRenderer(QStringLiteral(":/assets/%1.svg").arg(name)));
+    return it.value();
+}
+
+} // namespace
+
+QSize naturalSize(const std::string& asset)
+{
+    QSvgRenderer* r = renderer(asset);
+    return r->isValid() ? r->defaultSize() : QSize();
+}
+
+QPixmap picture(const std::string& asset, QSize size)
+{
+    static QHash<QString, QPixmap> cache;
+    QSvgRenderer* r = renderer(asset);
+    if (!r->isValid())
+        return {};
+    if (size.isEmpty())
+        size = r->defaultSize();
+    const QString key = QStringLiteral("%1@%2x%3").arg(QString::fromStdString(asset)).arg(size.width()).arg(size.height());
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it.value();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    r->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+namespace {
+
+QCursor drawnCursor(const char* asset, QPoint fallbackHotSpot)
+{
+    QPoint hot = fallbackHotSpot;
+    QFile file(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(asset)));
+    if (file.open(QIODevice::ReadOnly)) {
+        const auto match = QRegularExpression(QStringLiteral("hotspot\\s+(\\d+)\\s+(\\d+)")).match(QString::fromUtf8(file.readAll()));
+        if (match.hasMatch())
+            hot = QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+    }
+    const QPixmap p = picture(asset, QSize(32, 32));
+    return p.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(p, hot.x(), hot.y());
+}
+
+} // namespace
+
+QCursor cursor(forms::Cursor c)
+{
+    switch (c) {
+    case forms::Cursor::Default:
+    case forms::Cursor::Arrow:
+        return Qt::ArrowCursor;
+    case forms::Cursor::IBeam:
+        return Qt::IBeamCursor;
+    case forms::Cursor::Hourglass:
+        return drawnCursor("cursor_hourglass", {16, 16});
+    case forms::Cursor::PointingHand:
+        return drawnCursor("cursor_pointing_hand", {8, 2});
+    case forms::Cursor::HandLeft:
+        return drawnCursor("cursor_hand_left", {2, 12});
+    case forms::Cursor::HandRight:
+        return drawnCursor("cursor_hand_right", {29, 12});
+    case forms::Cursor::PointerStick:
+        return drawnCursor("cursor_pointer_stick", {2, 2});
+    case forms::Cursor::Pencil:
+        return drawnCursor("cursor_pencil", {2, 29});
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace app

@@ -1,0 +1,144 @@
+// Plays a scripted path through the real front end on the virtual clock and
+// writes a PNG of each window in each main state into the folder given.
+#include "app/FrontEnd.h"
+#include "app/WindowView.h"
+#include "forms/Window.h"
+#include "round/BoardWindow.h"
+#include "round/ResultsWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Script {
+    app::FrontEnd& frontEnd;
+    QDir out;
+    int shot = 0;
+
+    forms::Window* window(const char* name)
+    {
+        for (forms::Window* w : frontEnd.program().windows())
+            if (w->name() == name)
+                return w;
+        return nullptr;
+    }
+
+    void click(const char* windowName, const char* control)
+    {
+        forms::Window* w = window(windowName);
+        if (!w) {
+            std::fprintf(stderr, "snapshots: %s is not open\n", windowName);
+            return;
+        }
+        const auto p = w->visiblePoint(w->control(control));
+        if (!p)
+            std::fprintf(stderr, "snapshots: %s.%s cannot be clicked\n", windowName, control);
+        else
+            frontEnd.program().click(*w, p->x, p->y);
+        frontEnd.sync();
+    }
+
+    void type(const char* windowName, const char* box, const char* text)
+    {
+        frontEnd.program().typeText(*window(windowName), box, text);
+        frontEnd.sync();
+    }
+
+    void advance(int ms)
+    {
+        frontEnd.program().advance(ms);
+        frontEnd.sync();
+    }
+
+    void snap(const char* windowName, const char* what)
+    {
+        frontEnd.sync();
+        QApplication::processEvents();
+        forms::Window* w = window(windowName);
+        app::WindowView* view = w ? frontEnd.viewOf(*w) : nullptr;
+        if (!view) {
+            std::fprintf(stderr, "snapshots: no view of %s\n", windowName);
+            return;
+        }
+        const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(++shot, 2, 10, QLatin1Char('0')).arg(QLatin1String(what)));
+        view->grab().save(file);
+        std::printf("%s\n", file.toLocal8Bit().constData());
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: snapshots DIR\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+    app::FrontEnd frontEnd(app::FrontEnd::Time::Manual);
+    frontEnd.start();
+    Script s{frontEnd, QDir(QString::fromLocal8Bit(argv[1]))};
+
+    s.snap("Form2", "splash");
+    s.advance(15'000);
+    s.click("Form2", "Option2");
+    s.type("Form2", "Text1", "أحمد");
+    s.type("Form2", "Text2", "<b>سارة</b>");
+    s.click("Form2", "Option3");
+    s.snap("Form2", "setup");
+    s.click("Form2", "Label11");
+    s.advance(3000);
+    for (const char* cell : {"Picture1", "Picture16", "Picture33", "Picture48"}) {
+        s.click("Form3", cell);
+        frontEnd.game().Form3().Frame5.setVisible(false);  // the chooser closes when a category is chosen
+    }
+    frontEnd.game().Form3().Label7.setCaption("أحسنت! إجابة صحيحة");
+    s.snap("Form3", "board-two-players");
+    frontEnd.game().Form3().cellFlag(20).setVisible(true);
+    s.click("Form3", "Picture20");
+    s.snap("Form3", "chooser-with-jewel-banner");
+    s.click("Form3", "Image2");
+    s.snap("Form15", "exit-confirmation");
+    s.click("Form15", "Label1");
+    s.click("Form3", "Image3");
+    s.snap("Form1", "help-page-2");
+    s.click("Form1", "Image4");
+    s.snap("Form1", "help-page-1");
+    s.click("Form1", "Label8");
+    s.snap("Form1", "help-page-3");
+    s.click("Form1", "Label9");
+    auto& results = frontEnd.game().Form1();
+    results.increment(1, banks::CategoryId::Quran, game::StatsField::Correct);
+    results.increment(1, banks::CategoryId::Quran, game::StatsField::Wrong);
+    results.increment(1, banks::CategoryId::Science, game::StatsField::Correct);
+    results.increment(2, banks::CategoryId::History, game::StatsField::Questions);
+    results.increment(2, banks::CategoryId::History, game::StatsField::Correct);
+    s.advance(900'000);
+    s.snap("Form1", "end-of-round-after-time-out");
+    s.click("Form1", "Label123");
+    s.snap("Form1", "statistics-player-1");
+    s.click("Form1", "Label120");
+    s.snap("Form1", "statistics-player-2");
+    s.click("Form1", "Label121");
+    s.snap("Form1", "end-of-round-after-statistics");
+
+    // A second round, won by one player, for the certificate.
+    s.click("Form1", "Label4");
+    s.click("Form2", "Option1");
+    s.type("Form2", "Text1", "أحمد");
+    s.click("Form2", "Option6");
+    s.click("Form2", "Label11");
+    frontEnd.game().Form3().Label9.setCaption(" 5");
+    frontEnd.game().Form3().Label16.setCaption(" 5200");
+    s.click("Form3", "Image2");
+    s.click("Form15", "Label1");
+    s.snap("Form1", "certificate-one-player");
+    return 0;
+}
