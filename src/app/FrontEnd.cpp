@@ -63,6 +63,13 @@ void FrontEnd::scheduleNextTick()
     ticker_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }
 
+void FrontEnd::retire(std::unique_ptr<WindowView> view)
+{
+    // The view may be the one whose mouse event is being delivered right now.
+    view->hide();
+    view.release()->deleteLater();
+}
+
 WindowView* FrontEnd::viewOf(const forms::Window& window) const
 {
     auto it = views_.find(window.id());
@@ -72,6 +79,8 @@ WindowView* FrontEnd::viewOf(const forms::Window& window) const
 void FrontEnd::sync()
 {
     if (program_.ended()) {
+        for (auto& [id, view] : views_)
+            retire(std::move(view));
         views_.clear();
         QCoreApplication::quit();
         return;
@@ -83,7 +92,12 @@ void FrontEnd::sync()
         for (auto it = views_.begin(); it != views_.end();) {
             const bool open = std::any_of(windows.begin(), windows.end(),
                                           [&](const forms::Window* w) { return w->id() == it->first; });
-            it = open ? std::next(it) : views_.erase(it);
+            if (open) {
+                ++it;
+            } else {
+                retire(std::move(it->second));
+                it = views_.erase(it);
+            }
         }
         std::uint64_t stacking = 0;
         for (forms::Window* w : windows) {

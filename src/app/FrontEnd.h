@@ -36,6 +36,7 @@ public:
 private:
     void pump();
     void scheduleNextTick();
+    static void retire(std::unique_ptr<WindowView> view);
 
     forms::Program program_;
     game::Game game_;

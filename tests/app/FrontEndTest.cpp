@@ -1,0 +1,141 @@
+#include "app/FrontEnd.h"
+#include "app/WindowView.h"
+#include "forms/Window.h"
+#include "round/BoardWindow.h"
+#include "round/SetupWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FrontEndTest : ::testing::Test {
+    app::FrontEnd frontEnd{app::FrontEnd::Time::Manual};
+
+    void SetUp() override { frontEnd.start(); }
+
+    app::WindowView& view(const char* name)
+    {
+        for (forms::Window* w : frontEnd.program().windows())
+            if (w->name() == name)
+                return *frontEnd.viewOf(*w);
+        throw std::logic_error("no such window");
+    }
+
+    // A real mouse click on the widget of a control, where the control shows.
+    void clickOn(const char* windowName, const char* control)
+    {
+        app::WindowView& v = view(windowName);
+        const auto p = v.window().visiblePoint(v.window().control(control));
+        ASSERT_TRUE(p.has_value());
+        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(p->x / 15, p->y / 15));
+    }
+
+    // Typing as the keyboard delivers it, one character at a time.
+    static void typeInto(QLineEdit& edit, const QString& text)
+    {
+        edit.setFocus();
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&edit, &press);
+        }
+    }
+
+    void startTwoPlayerRound(const QString& name1)
+    {
+        frontEnd.program().advance(15'000);
+        frontEnd.sync();
+        clickOn("Form2", "Option2");
+        auto* edit = view("Form2").findChild<QLineEdit*>("Text1");
+        ASSERT_NE(edit, nullptr);
+        typeInto(*edit, name1);
+        clickOn("Form2", "Option4");
+        clickOn("Form2", "Label11");
+    }
+};
+
+TEST_F(FrontEndTest, theSetupWindowPaintsItsSplash)
+{
+    app::WindowView& v = view("Form2");
+    EXPECT_EQ(v.size(), QSize(792, 592));
+    const QImage image = v.grab().toImage();
+    // The splash's wooden pattern covers the window: no pixel is left white.
+    int white = 0;
+    for (int y = 0; y < image.height(); y += 16)
+        for (int x = 0; x < image.width(); x += 16)
+            white += image.pixelColor(x, y) == Qt::white;
+    EXPECT_LT(white, 10);
+}
+
+TEST_F(FrontEndTest, aClickOnAPaintedControlReachesTheModel)
+{
+    startTwoPlayerRound(QStringLiteral("أحمد"));
+    game::BoardWindow& board = frontEnd.game().Form3();
+    EXPECT_TRUE(board.visible());
+    EXPECT_EQ(board.playerName(1), "أحمد");
+    clickOn("Form3", "Picture45");
+    EXPECT_FALSE(board.cell(45).visible());
+    EXPECT_TRUE(board.chooserOpen());
+    EXPECT_TRUE(view("Form3").findChild<QWidget*>("Frame5")->isVisible());
+    EXPECT_FALSE(view("Form3").findChild<QWidget*>("Picture45")->isVisible());
+}
+
+TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)
+{
+    startTwoPlayerRound(QStringLiteral("<b>x</b><img src=a>"));
+    auto* name = view("Form3").findChild<QLabel*>("Label15");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(name->text(), QStringLiteral("<b>x</b><img src=a>"));
+}
+
+TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
+{
+    frontEnd.program().advance(15'000);
+    frontEnd.sync();
+    auto* edit = view("Form2").findChild<QLineEdit*>("Text1");
+    EXPECT_EQ(edit->maxLength(), 2400);
+    edit->setFocus();
+    edit->insert(QString(3000, QLatin1Char('a')));  // as a paste arrives
+    EXPECT_EQ(edit->text().size(), 2400);
+    frontEnd.program().typeText(view("Form2").window(), "Text1", std::string(2500, 'b'));
+    frontEnd.sync();
+    EXPECT_EQ(frontEnd.game().Form2().Text1.text().size(), 2400u);
+    EXPECT_EQ(edit->text().size(), 2400);
+}
+
+TEST_F(FrontEndTest, aScreenReaderReadsTheCaptions)
+{
+    frontEnd.program().advance(15'000);
+    frontEnd.sync();
+    auto* label = view("Form2").findChild<QLabel*>("Label2");
+    ASSERT_NE(label, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("اسم اللاعب الأول"));
+}
+
+TEST_F(FrontEndTest, theWindowManagersCloseRequestIsIgnored)
+{
+    app::WindowView& v = view("Form2");
+    v.show();
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(frontEnd.game().Form2.isOpen());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
