@@ -4,10 +4,13 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace app {
 
@@ -51,12 +54,11 @@ namespace {
 
 QSvgRenderer* renderer(const std::string& asset)
 {
-    static QHash<QString, QSvgRenderer*> renderers;
-    const QString name = QString::fromStdString(asset);
-    auto it = renderers.find(name);
-    if (it == renderers.end())
-        it = renderers.insert(name, new QSvgRenderer(QStringLiteral(":/assets/%1.svg").arg(name)));
-    return it.value();
+    static std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers;
+    auto& r = renderers[asset];
+    if (!r)
+        r = std::make_unique<QSvgRenderer>(QStringLiteral(":/assets/%1.svg").arg(QString::fromStdString(asset)));
+    return r.get();
 }
 
 } // namespace
@@ -69,23 +71,22 @@ QSize naturalSize(const std::string& asset)
 
 QPixmap picture(const std::string& asset, QSize size)
 {
-    static QHash<QString, QPixmap> cache;
     QSvgRenderer* r = renderer(asset);
     if (!r->isValid())
         return {};
     if (size.isEmpty())
         size = r->defaultSize();
     const QString key = QStringLiteral("%1@%2x%3").arg(QString::fromStdString(asset)).arg(size.width()).arg(size.height());
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it.value();
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     r->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    cache.insert(key, pixmap);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
