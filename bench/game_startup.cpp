@@ -4,15 +4,21 @@
 #include "forms/Window.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QTimer>
 
 namespace {
 
+// Quits once any part of the setup window has been painted.
 struct QuitOnPaint : QObject {
+    QWidget* window = nullptr;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && (widget == window || widget->window() == window))
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -25,6 +31,7 @@ int main(int argc, char* argv[])
     app::FrontEnd frontEnd;
     frontEnd.start();
     QuitOnPaint quit;
-    frontEnd.viewOf(*frontEnd.program().windows().front())->installEventFilter(&quit);
+    quit.window = frontEnd.viewOf(*frontEnd.program().windows().front());
+    application.installEventFilter(&quit);
     return application.exec();
 }

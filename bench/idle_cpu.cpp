@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(1000, [&] { start = cpuSeconds(); });
     QTimer::singleShot(11'000, [&] {
         std::printf("idle_cpu_percent: %.2f\n", (cpuSeconds() - start) * 100.0 / 10.0);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     return application.exec();
 }

@@ -82,7 +82,7 @@ void FrontEnd::sync()
         for (auto& [id, view] : views_)
             retire(std::move(view));
         views_.clear();
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
         return;
     }
     if (program_.revision() != syncedRevision_) {

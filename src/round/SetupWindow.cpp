@@ -99,13 +99,7 @@ std::vector<ControlDesign> design()
         // The splash: an 800 x 600 carved star pattern with the title artwork laid over it.
         {.kind = ControlKind::Picture, .name = "Picture13", .rect = {0, 0, 12060, 9060}, .cursor = Cursor::Hourglass,
          .backColour = 0x00000000, .asset = "splash_pattern", .stretch = true},
-        splashOrnament("Image1", {1830, 1200, 8400, 3300}, "splash_title"),
-        splashOrnament("Image2", {2430, 5100, 615, 615}, "jewel"),
-        splashOrnament("Image3", {3930, 5400, 615, 615}, "jewel"),
-        splashOrnament("Image4", {5430, 5550, 615, 615}, "jewel"),
-        splashOrnament("Image5", {6930, 5400, 615, 615}, "jewel"),
-        splashOrnament("Image6", {8430, 5100, 615, 615}, "jewel"),
-        splashOrnament("Image7", {5430, 6600, 615, 615}, "book_open"),
+        splashOrnament("Image1", {1830, 1500, 8400, 3300}, "splash_title"),
     };
 }
 
