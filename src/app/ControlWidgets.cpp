@@ -36,6 +36,10 @@ void syncCommon(QWidget& widget, const forms::Control& c)
 PictureWidget::PictureWidget(const forms::Control& control, QWidget* parent) : QWidget(parent), control_(control)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A picture box paints all of itself, so what lies beneath it need not
+    // be painted at all: the splash spares the whole setup window.
+    if (control.kind() == forms::ControlKind::Picture)
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::sync()

@@ -1,6 +1,9 @@
 #include "app/Look.h"
 
 #include <QFile>
+#include <QImage>
+#include <QResource>
+#include <QtEndian>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -63,23 +66,42 @@ QSvgRenderer* renderer(const std::string& asset)
 
 } // namespace
 
-QSize naturalSize(const std::string& asset)
+// The picture as the build rendered it, at its own size: the pixels lie in
+// the program's resources, ready to show.
+QImage rendered(const std::string& asset)
 {
-    QSvgRenderer* r = renderer(asset);
-    return r->isValid() ? r->defaultSize() : QSize();
+    const QResource resource(QStringLiteral(":/rendered/%1.argb").arg(QString::fromStdString(asset)));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < 8)
+        return {};
+    const uchar* data = resource.data();
+    const int width = static_cast<int>(qFromLittleEndian<quint32>(data));
+    const int height = static_cast<int>(qFromLittleEndian<quint32>(data + 4));
+    if (resource.size() != 8 + qint64(width) * height * 4)
+        return {};
+    return QImage(data + 8, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
 }
+
+QSize naturalSize(const std::string& asset) { return rendered(asset).size(); }
 
 QPixmap picture(const std::string& asset, QSize size)
 {
-    QSvgRenderer* r = renderer(asset);
-    if (!r->isValid())
-        return {};
+    const QSize natural = naturalSize(asset);
     if (size.isEmpty())
-        size = r->defaultSize();
+        size = natural;
     const QString key = QStringLiteral("%1@%2x%3").arg(QString::fromStdString(asset)).arg(size.width()).arg(size.height());
     QPixmap cached;
     if (QPixmapCache::find(key, &cached))
         return cached;
+    // At its own size a picture comes ready-made from the build; at any
+    // other size it is drawn afresh, so that it stays sharp.
+    if (size == natural) {
+        const QPixmap pixmap = QPixmap::fromImage(rendered(asset));
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+    QSvgRenderer* r = renderer(asset);
+    if (!r->isValid())
+        return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

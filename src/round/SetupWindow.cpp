@@ -98,7 +98,7 @@ std::vector<ControlDesign> design()
         figure("picture10", {8400, 6720, 2295, 1335}, "figure12"),
         // The splash: an 800 x 600 carved star pattern with the title artwork laid over it.
         {.kind = ControlKind::Picture, .name = "Picture13", .rect = {0, 0, 12060, 9060}, .cursor = Cursor::Hourglass,
-         .backColour = 0x00000000, .asset = "splash_pattern", .stretch = true},
+         .backColour = 0x00000000, .asset = "splash_pattern"},
         splashOrnament("Image1", {1830, 1500, 8400, 3300}, "splash_title"),
     };
 }
