@@ -1,5 +1,6 @@
 #include "forms/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -42,10 +43,11 @@ std::string formatPlain(double value)
     if (value == 0)
         return "0";  // never "-0"
     char buffer[64];
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.7g", value);
+    if (std::floor(value) == value && std::fabs(value) < 1e15) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+        return std::string(buffer, end);
+    }
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
     return buffer;
 }
 
