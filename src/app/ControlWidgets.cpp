@@ -8,18 +8,19 @@ namespace app {
 
 namespace {
 
-Qt::Alignment toAlignment(forms::Alignment a, bool wordWrap)
+// Texts stand at the top of their boxes, as the designs draw them; left and
+// right are absolute, never mirrored by the right-to-left text direction.
+Qt::Alignment toAlignment(forms::Alignment a)
 {
-    const Qt::Alignment vertical = wordWrap ? Qt::AlignTop : Qt::AlignTop;
     switch (a) {
     case forms::Alignment::Left:
-        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+        return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
     case forms::Alignment::Right:
-        return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+        return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
     case forms::Alignment::Centre:
         break;
     }
-    return Qt::AlignHCenter | vertical;
+    return Qt::AlignHCenter | Qt::AlignTop;
 }
 
 } // namespace
@@ -78,7 +79,7 @@ void syncLabel(QLabel& label, const forms::Control& c)
     palette.setColor(QPalette::Disabled, QPalette::Window, toColour(c.backColour()));
     label.setPalette(palette);
     label.setFont(toFont(c.font()));
-    label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
+    label.setAlignment(toAlignment(c.alignment()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
 }
@@ -93,11 +94,14 @@ void syncFrame(QFrame& frame, const forms::Control& c)
     frame.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
 }
 
-void syncOption(QRadioButton& button, const forms::Control& c)
+void syncOption(QRadioButton& button, const forms::Control& c, bool usable)
 {
     syncCommon(button, c);
     button.setChecked(c.selected());
+    // Drawn greyed only when the design disables it; out of reach, it only
+    // takes no keyboard focus.
     button.setEnabled(c.enabled());
+    button.setFocusPolicy(usable ? Qt::TabFocus : Qt::NoFocus);
     button.setAutoFillBackground(true);
     QPalette palette = button.palette();
     palette.setColor(QPalette::Window, toColour(c.backColour()));
@@ -120,7 +124,7 @@ void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
     palette.setColor(QPalette::Disabled, QPalette::Text, toColour(c.foreColour()).darker(130));
     edit.setPalette(palette);
     edit.setFont(toFont(c.font()));
-    edit.setAlignment(toAlignment(c.alignment(), false) & Qt::AlignHorizontal_Mask);
+    edit.setAlignment(toAlignment(c.alignment()) & Qt::AlignHorizontal_Mask);
 }
 
 } // namespace app

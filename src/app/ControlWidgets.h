@@ -28,7 +28,7 @@ private:
 // Keeps one Qt widget in step with its model control.
 void syncLabel(QLabel& label, const forms::Control& control);
 void syncFrame(QFrame& frame, const forms::Control& control);
-void syncOption(QRadioButton& button, const forms::Control& control);
+void syncOption(QRadioButton& button, const forms::Control& control, bool usable);
 void syncTextBox(QLineEdit& edit, const forms::Control& control, bool usable);
 void syncCommon(QWidget& widget, const forms::Control& control);
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace app {
 
@@ -63,7 +64,20 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
             case ControlKind::OptionButton: {
                 auto* button = new QRadioButton(parent);
                 button->setAutoExclusive(false);
-                button->setFocusPolicy(Qt::NoFocus);
+                button->setFocusPolicy(Qt::TabFocus);
+                forms::Control* control = const_cast<forms::Control*>(&c);
+                // The mouse reaches the option through the hit test; the
+                // keyboard (Tab to it, Space to choose) selects it here, and
+                // the model decides what follows.
+                QObject::connect(button, &QAbstractButton::toggled, button, [this, button, control](bool checked) {
+                    if (checked && !control->selected())
+                        window_.program().run([control] { control->setSelected(true); });
+                    else if (!checked && control->selected() && !window_.closed()) {
+                        const QSignalBlocker quiet(button);  // Space on a chosen option leaves it chosen
+                        button->setChecked(true);
+                    }
+                    afterEvent_();
+                });
                 w = button;
                 break;
             }
@@ -125,15 +139,14 @@ void WindowView::syncControls(const std::vector<std::unique_ptr<forms::Control>>
         case ControlKind::Frame:
             syncFrame(*static_cast<QFrame*>(w), c);
             break;
-        case ControlKind::OptionButton:
-            syncOption(*static_cast<QRadioButton*>(w), c);
+        case ControlKind::OptionButton: {
+            auto* button = static_cast<QRadioButton*>(w);
+            const QSignalBlocker quiet(button);  // bringing it in step is no choice of the player's
+            syncOption(*button, c, reachable(c) && c.enabledWithContainers() && window_.enabled());
             break;
+        }
         case ControlKind::TextBox: {
-            // A text box takes typing only where the player can reach it:
-            // not under the splash, not in a disabled window.
-            const forms::Point at = window_.placeInWindow(c);
-            const bool reachable = window_.hitTest({at.x + c.rect().width / 2, at.y + c.rect().height / 2}) == &c;
-            syncTextBox(*static_cast<QLineEdit*>(w), c, reachable && c.enabledWithContainers() && window_.enabled());
+            syncTextBox(*static_cast<QLineEdit*>(w), c, reachable(c) && c.enabledWithContainers() && window_.enabled());
             break;
         }
         case ControlKind::Flag:
@@ -142,6 +155,14 @@ void WindowView::syncControls(const std::vector<std::unique_ptr<forms::Control>>
         if (c.isContainer())
             syncControls(c.children());
     }
+}
+
+bool WindowView::reachable(const forms::Control& c) const
+{
+    // The keyboard reaches only what the mouse could: nothing under the
+    // splash, nothing covered by another control.
+    const forms::Point at = window_.placeInWindow(c);
+    return window_.hitTest({at.x + c.rect().width / 2, at.y + c.rect().height / 2}) == &c;
 }
 
 void WindowView::paintEvent(QPaintEvent* event)

@@ -32,6 +32,7 @@ private:
     void build(const std::vector<std::unique_ptr<forms::Control>>& controls, QWidget* parent);
     void syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls);
     void updateCursor(QPoint pos);
+    bool reachable(const forms::Control& control) const;
 
     forms::Window& window_;
     std::function<void()> afterEvent_;

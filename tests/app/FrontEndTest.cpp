@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,20 @@ TEST_F(FrontEndTest, aScreenReaderReadsTheCaptions)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("اسم اللاعب الأول"));
+}
+
+TEST_F(FrontEndTest, theKeyboardChoosesAnOptionOnceTheSplashIsGone)
+{
+    auto* option = view("Form2").findChild<QRadioButton*>("Option1");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->focusPolicy(), Qt::NoFocus);  // under the splash
+    frontEnd.program().advance(15'000);
+    frontEnd.sync();
+    EXPECT_EQ(option->focusPolicy(), Qt::TabFocus);
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Space);
+    EXPECT_TRUE(frontEnd.game().Form2().Option1.selected());
+    EXPECT_FALSE(frontEnd.game().Form3().twoPlayers());  // the choice ran
 }
 
 TEST_F(FrontEndTest, theWindowManagersCloseRequestIsIgnored)
