@@ -3,7 +3,9 @@
 #include "app/FrontEnd.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
+#include "question/QuestionWindow.h"
 #include "round/BoardWindow.h"
+#include "round/ChooserEntries.h"
 #include "round/ResultsWindow.h"
 
 #include <QApplication>
@@ -55,6 +57,17 @@ struct Script {
         frontEnd.sync();
     }
 
+    // Opens a book, picks a category and waits until the question is drawn.
+    game::QuestionWindow& ask(const char* cell, banks::CategoryId id)
+    {
+        click("Form3", cell);
+        click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
+        game::QuestionWindow& w = *frontEnd.game().questionWindow(id).ifOpen();
+        while (!w.Frame1.visible())
+            advance(1);
+        return w;
+    }
+
     void snap(const char* windowName, const char* what)
     {
         frontEnd.sync();
@@ -95,11 +108,21 @@ int main(int argc, char* argv[])
     s.snap("Form2", "setup");
     s.click("Form2", "Label11");
     s.advance(3000);
-    for (const char* cell : {"Picture1", "Picture16", "Picture33", "Picture48"}) {
-        s.click("Form3", cell);
-        frontEnd.game().Form3().Frame5.setVisible(false);  // the chooser closes when a category is chosen
-    }
-    frontEnd.game().Form3().Label7.setCaption("أحسنت! إجابة صحيحة");
+
+    // Two questions: player 1 answers right and fast, player 2 wrong.
+    game::QuestionWindow& quran = s.ask("Picture1", banks::CategoryId::Quran);
+    s.snap(quran.name().c_str(), "question-on-show");
+    s.advance(4000);
+    s.click(quran.name().c_str(), quran.answerLine(quran.rightAnswer()).name().c_str());
+    s.advance(2000);
+    s.snap(quran.name().c_str(), "question-right-answer");
+    s.advance(4000);
+    game::QuestionWindow& science = s.ask("Picture16", banks::CategoryId::Science);
+    s.advance(2000);
+    s.click(science.name().c_str(), science.answerLine(science.rightAnswer() == 2 ? 3 : 2).name().c_str());
+    s.advance(2000);
+    s.snap(science.name().c_str(), "question-wrong-answer");
+    s.advance(4000);
     s.snap("Form3", "board-two-players");
     frontEnd.game().Form3().cellFlag(20).setVisible(true);
     s.click("Form3", "Picture20");
@@ -114,12 +137,6 @@ int main(int argc, char* argv[])
     s.click("Form1", "Label8");
     s.snap("Form1", "help-page-3");
     s.click("Form1", "Label9");
-    auto& results = frontEnd.game().Form1();
-    results.increment(1, banks::CategoryId::Quran, game::StatsField::Correct);
-    results.increment(1, banks::CategoryId::Quran, game::StatsField::Wrong);
-    results.increment(1, banks::CategoryId::Science, game::StatsField::Correct);
-    results.increment(2, banks::CategoryId::History, game::StatsField::Questions);
-    results.increment(2, banks::CategoryId::History, game::StatsField::Correct);
     s.advance(900'000);
     s.snap("Form1", "end-of-round-after-time-out");
     s.click("Form1", "Label123");

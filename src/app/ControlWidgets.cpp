@@ -8,19 +8,22 @@ namespace app {
 
 namespace {
 
-// Texts stand at the top of their boxes, as the designs draw them; left and
-// right are absolute, never mirrored by the right-to-left text direction.
-Qt::Alignment toAlignment(forms::Alignment a)
+// Left and right are absolute, never mirrored by the right-to-left text
+// direction. A single line stands in the middle of its box: the Arabic
+// faces keep room above and below their letters that the design's faces
+// do not, so centring shows the letters where the design has them.
+Qt::Alignment toAlignment(forms::Alignment a, bool wordWrap)
 {
+    const Qt::Alignment vertical = wordWrap ? Qt::AlignTop : Qt::AlignVCenter;
     switch (a) {
     case forms::Alignment::Left:
-        return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
     case forms::Alignment::Right:
-        return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
+        return Qt::AlignRight | Qt::AlignAbsolute | vertical;
     case forms::Alignment::Centre:
         break;
     }
-    return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignHCenter | vertical;
 }
 
 } // namespace
@@ -79,7 +82,7 @@ void syncLabel(QLabel& label, const forms::Control& c)
     palette.setColor(QPalette::Disabled, QPalette::Window, toColour(c.backColour()));
     label.setPalette(palette);
     label.setFont(toFont(c.font()));
-    label.setAlignment(toAlignment(c.alignment()));
+    label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
 }
@@ -124,7 +127,7 @@ void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
     palette.setColor(QPalette::Disabled, QPalette::Text, toColour(c.foreColour()).darker(130));
     edit.setPalette(palette);
     edit.setFont(toFont(c.font()));
-    edit.setAlignment(toAlignment(c.alignment()) & Qt::AlignHorizontal_Mask);
+    edit.setAlignment(toAlignment(c.alignment(), false));
 }
 
 } // namespace app

@@ -44,7 +44,7 @@ QFont toFont(const forms::Font& f)
         probe.setPixelSize(100);
         ratio = lineRatio.insert(font.family(), QFontMetricsF(probe).height() / 100.0);
     }
-    constexpr double kArialLine = 1.2;
+    constexpr double kArialLine = 1.6;
     const double nominal = f.points * 96.0 / 72.0;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(nominal * std::min(1.0, kArialLine / ratio.value())))));
     font.setBold(f.bold);
@@ -149,6 +149,10 @@ QCursor cursor(forms::Cursor c)
         return drawnCursor("cursor_pointer_stick", {2, 2});
     case forms::Cursor::Pencil:
         return drawnCursor("cursor_pencil", {2, 29});
+    case forms::Cursor::Answer:
+        return drawnCursor("cursor_answer", {12, 2});
+    case forms::Cursor::Question:
+        return drawnCursor("cursor_question", {12, 12});
     }
     return Qt::ArrowCursor;
 }

@@ -33,6 +33,8 @@ enum class Cursor {
     HandRight,
     PointerStick,  // a hand holding a pointer stick
     Pencil,
+    Answer,        // the question windows' answer lines
+    Question,      // the question windows' question and countdown
 };
 
 struct Font {

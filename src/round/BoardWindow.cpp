@@ -1,6 +1,7 @@
 #include "round/BoardWindow.h"
 
 #include "forms/NumberText.h"
+#include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/ChooserEntries.h"
 #include "round/ExitConfirmWindow.h"
@@ -209,7 +210,10 @@ BoardWindow::BoardWindow(Game& game, int serial)
     }
     for (const BoardCell& c : boardCells())
         control(c.control).onClick = [this, n = c.number] { cellClick(n); };
-    // FIXME: the category click starts the question with the question windows.
+    for (const ChooserEntry& e : kChooserEntries) {
+        control(e.label).onClick = [this, id = e.category] { categoryClick(id); };
+        control(e.picture).onClick = [this, id = e.category] { categoryClick(id); };
+    }
     Image2.onClick = [this] { Image2_Click(); };
     Image3.onClick = [this] { Image3_Click(); };
     Timer3.onTick = [this] { Timer3_Timer(); };
@@ -280,6 +284,18 @@ void BoardWindow::cellClick(int number)
         Picture113.setVisible(true);
         Check99.setVisible(true);
     }
+}
+
+// A label and its picture do the same: start the draw of the category's
+// question window, creating it on the first choice of the round.
+void BoardWindow::categoryClick(banks::CategoryId id)
+{
+    QuestionWindow& window = game_.questionWindow(id)();
+    window.Timer3.setEnabled(true);
+    window.show();
+    Frame5.setVisible(false);
+    Picture113.setVisible(false);
+    setEnabled(false);
 }
 
 void BoardWindow::Image2_Click()

@@ -87,6 +87,7 @@ protected:
 
 private:
     void cellClick(int number);
+    void categoryClick(banks::CategoryId id);
     void Image2_Click();
     void Image3_Click();
     void Timer3_Timer();

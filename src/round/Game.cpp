@@ -1,5 +1,6 @@
 #include "round/Game.h"
 
+#include "question/QuestionWindow.h"
 #include "round/BoardWindow.h"
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
@@ -14,6 +15,15 @@ Game::Game(forms::Program& program)
       Form15(program, [this] { return std::make_unique<ExitConfirmWindow>(*this); }),
       program_(program)
 {
+    for (const QuestionWindowDesign& d : kQuestionWindows)
+        questionWindows_[static_cast<std::size_t>(banks::index(d.category))] =
+            std::make_unique<forms::WindowSlot<QuestionWindow>>(
+                program, [this, &d] { return std::make_unique<QuestionWindow>(*this, d); });
+}
+
+forms::WindowSlot<QuestionWindow>& Game::questionWindow(banks::CategoryId id)
+{
+    return *questionWindows_[static_cast<std::size_t>(banks::index(id))];
 }
 
 Game::~Game() = default;
@@ -25,7 +35,11 @@ void Game::start()
 
 void Game::closeQuestionWindows()
 {
-    // FIXME: the question windows Form4 to Form13 come with the questions.
+    for (int number = 4; number <= 13; ++number)
+        for (const QuestionWindowDesign& d : kQuestionWindows)
+            if (d.number == number)
+                if (QuestionWindow* w = questionWindow(d.category).ifOpen())
+                    w->close();
 }
 
 } // namespace game

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "forms/Program.h"
+#include "banks/CategoryId.h"
 #include "forms/WindowSlot.h"
+
+#include <array>
+#include <memory>
 
 namespace game {
 
@@ -9,6 +13,7 @@ class ResultsWindow;
 class SetupWindow;
 class BoardWindow;
 class ExitConfirmWindow;
+class QuestionWindow;
 
 // The game's windows, each created on its first reference. The game starts
 // on the setup window and opens nothing else.
@@ -37,9 +42,13 @@ public:
     forms::WindowSlot<BoardWindow> Form3;
     forms::WindowSlot<ExitConfirmWindow> Form15;
 
+    // The question window of a category, Form4 to Form13.
+    forms::WindowSlot<QuestionWindow>& questionWindow(banks::CategoryId id);
+
 private:
     forms::Program& program_;
     int boardsCreated_ = 0;
+    std::array<std::unique_ptr<forms::WindowSlot<QuestionWindow>>, banks::kCategoryCount> questionWindows_;
 };
 
 } // namespace game

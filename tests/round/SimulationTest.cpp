@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -37,12 +38,20 @@ void checkInvariants(const Driver& d)
     ASSERT_LE(boards, 1);
     ASSERT_LE(setups, 1);
     ASSERT_LE(confirmations, 1);
+    int questionsShown = 0;
+    for (const forms::Window* w : d.program.windows())
+        questionsShown += w->visible() && w->name().rfind("Form", 0) == 0 && std::stoi(w->name().substr(4)) >= 4 &&
+                          std::stoi(w->name().substr(4)) <= 13;
+    ASSERT_LE(questionsShown, 1);
+    if (questionsShown == 1 && d.game.Form3.isOpen())
+        ASSERT_FALSE(d.game.Form3.ifOpen()->enabled());
     if (const game::BoardWindow* b = d.game.Form3.ifOpen()) {
         ASSERT_TRUE(b->Label8.left() == game::BoardWindow::kPlayer1Turn || b->Label8.left() == game::BoardWindow::kPlayer2Turn);
         ASSERT_GE(b->remainingSeconds(), 0);
         ASSERT_LE(b->remainingSeconds(), 2700);
-        // Nothing scores before the questions: the balances keep their design texts.
-        ASSERT_EQ(b->Label16.caption(), "000");
+        // Questions score in steps of 50; no jewel is taken without the jewels.
+        for (int player : {1, 2})
+            ASSERT_EQ(std::fmod(b->balance(player), 50), 0) << b->balance(player);
         ASSERT_EQ(b->Label9.caption(), "0");
         if (b->visible())
             ASSERT_EQ(b->Label8.visible(), b->twoPlayers());
