@@ -153,6 +153,8 @@ QCursor cursor(forms::Cursor c)
         return drawnCursor("cursor_answer", {12, 2});
     case forms::Cursor::Question:
         return drawnCursor("cursor_question", {12, 12});
+    case forms::Cursor::Jewel:
+        return drawnCursor("cursor_jewel", {16, 16});
     }
     return Qt::ArrowCursor;
 }

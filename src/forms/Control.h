@@ -35,6 +35,7 @@ enum class Cursor {
     Pencil,
     Answer,        // the question windows' answer lines
     Question,      // the question windows' question and countdown
+    Jewel,         // a yellow smiling face over the jewels
 };
 
 struct Font {

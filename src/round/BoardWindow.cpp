@@ -1,6 +1,7 @@
 #include "round/BoardWindow.h"
 
 #include "forms/NumberText.h"
+#include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/ChooserEntries.h"
@@ -109,14 +110,12 @@ void buildPanel(forms::Window& w)
     w.add(balanceCaption("Label4", kSecondPlayer, {0, 360}));
     w.add(balance("Label5", kSecondPlayer, {1230, 360, 405, 285}));
     w.add(jewelCount("Label6", kSecondPlayer, {2880, 120}));
-    // The ten jewels wait hidden in the panel until the placement puts each
-    // exactly beneath a cell.
-    for (int k = 99; k <= 108; ++k) {
-        const std::string name = "Picture" + std::to_string(k);
-        w.add({.kind = ControlKind::Picture, .name = name.c_str(), .parent = kPanel,
-               .rect = {120 + 660 * (k - 99), 7760, 615, 615}, .visible = false, .backColour = kGrey,
-               .asset = "jewel", .stretch = true});
-    }
+    // The ten jewels wait hidden in the panel until their placement puts each
+    // exactly beneath a cell; the cells lie above the panel and cover them.
+    for (const JewelDesign& j : kJewels)
+        w.add({.kind = ControlKind::Picture, .name = j.picture, .parent = kPanel,
+               .rect = {j.waiting.x, j.waiting.y, 615, 615}, .visible = false, .cursor = Cursor::Jewel,
+               .backColour = kGrey, .border = true, .asset = "jewel"});
 }
 
 void buildCells(forms::Window& w)
@@ -200,13 +199,11 @@ BoardWindow::BoardWindow(Game& game, int serial)
       game_(game),
       serial_(serial)
 {
-    // FIXME: the jewel placement comes with the jewels; until then the
-    // placement timers stand switched off.
-    const char* twoPlayer[] = {"Timer1", "Timer2", "Timer4", "Timer5", "Timer6"};
-    const char* everyGame[] = {"Timer7", "Timer8", "Timer9", "Timer10", "Timer11"};
-    for (std::size_t i = 0; i < 5; ++i) {
-        twoPlayerJewelTimers[i] = &addTimer(twoPlayer[i], 1, false);
-        everyGameJewelTimers[i] = &addTimer(everyGame[i], 1, false);
+    for (const JewelDesign& j : kJewels) {
+        forms::Timer& t = addTimer(j.timer, 1, true);
+        t.onTick = [this, &j] { placementTick(*this, j); };
+        control(j.picture).onClick = [this, &j] { collect(*this, j); };
+        (j.twoPlayerJewel ? twoPlayerJewelTimers : everyGameJewelTimers)[static_cast<std::size_t>((j.number - 1) % 5)] = &t;
     }
     for (const BoardCell& c : boardCells())
         control(c.control).onClick = [this, n = c.number] { cellClick(n); };
@@ -270,6 +267,19 @@ void BoardWindow::switchOffTwoPlayerJewelTimers()
 {
     for (forms::Timer* t : twoPlayerJewelTimers)
         t->setEnabled(false);
+}
+
+void BoardWindow::withdrawTwoPlayerJewels()
+{
+    for (const JewelDesign& j : kJewels) {
+        forms::Control& jewel = control(j.picture);
+        if (!j.twoPlayerJewel || !jewel.visible())
+            continue;
+        if (const int cell = cellOf(*this, j))
+            cellFlag(cell).setVisible(false);
+        jewel.setVisible(false);
+        jewel.move(j.waiting.x, j.waiting.y);
+    }
 }
 
 void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }

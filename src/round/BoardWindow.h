@@ -4,6 +4,7 @@
 #include "forms/Window.h"
 
 #include <array>
+#include <cstdint>
 
 namespace game {
 
@@ -41,6 +42,10 @@ public:
     void startClock(const char* seconds);
     void stopClock();
     void switchOffTwoPlayerJewelTimers();
+    // A one-player round hides none of the two-player jewels: those that
+    // their timers placed before done leave their cells again, unseen,
+    // since the board is still hidden then.
+    void withdrawTwoPlayerJewels();
 
     // The end-of-round check: decides whether the round has a winner and, if
     // so, hands the certificate to the results window and closes the
@@ -81,6 +86,8 @@ public:
     // two-player jewels, Timer7 to Timer11 for those of every game.
     std::array<forms::Timer*, 5> twoPlayerJewelTimers;
     std::array<forms::Timer*, 5> everyGameJewelTimers;
+    // The number drawn by the last tick of any jewel timer.
+    std::int16_t jewelDraw = 0;
 
 protected:
     void activate() override;  // Form_Activate

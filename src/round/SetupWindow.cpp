@@ -235,8 +235,10 @@ void SetupWindow::Label11_Click()
         return;
     board().Label15.setCaption(Text1.text());
     board().Label3.setCaption(Text2.text());
-    if (onePlayer())
+    if (onePlayer()) {
         board().switchOffTwoPlayerJewelTimers();
+        board().withdrawTwoPlayerJewels();
+    }
     board().show();
     close();
 }

@@ -16,15 +16,21 @@ using testing_support::Driver;
 
 const char* chooserLabel(CategoryId id) { return game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label; }
 
-// Opens the next closed book, picks the category and waits, a millisecond
-// at a time, until the draw has placed a question.
-QuestionWindow& ask(Driver& d, CategoryId id)
+// Opens the next closed book (one that hides a jewel, or one that does
+// not), picks the category and waits, a millisecond at a time, until the
+// draw has placed a question.
+void openBook(Driver& d, bool jewelBook = false)
 {
     for (const game::BoardCell& cell : game::boardCells())
-        if (d.board().cell(cell.number).visible()) {
+        if (d.board().cell(cell.number).visible() && d.board().cellFlag(cell.number).visible() == jewelBook) {
             d.click("Form3", cell.control);
-            break;
+            return;
         }
+}
+
+QuestionWindow& ask(Driver& d, CategoryId id, bool jewelBook = false)
+{
+    openBook(d, jewelBook);
     EXPECT_TRUE(d.click("Form3", chooserLabel(id)));
     QuestionWindow& w = *d.game.questionWindow(id).ifOpen();
     for (int ms = 0; ms < 100'000 && !w.Frame1.visible(); ++ms)
@@ -46,7 +52,7 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
 {
     Driver d;
     d.startRound(2);
-    d.click("Form3", "Picture1");
+    openBook(d);
     ASSERT_TRUE(d.click("Form3", "Picture3"));  // the Hadith picture of the chooser, not cell 3
     ASSERT_TRUE(d.game.questionWindow(CategoryId::Hadith).isOpen());
     QuestionWindow& w = *d.game.questionWindow(CategoryId::Hadith).ifOpen();
@@ -184,8 +190,7 @@ TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
     for (bool right : {true, false}) {
         Driver d;
         d.startRound(2, "Option6");
-        d.board().cellFlag(1).setVisible(true);  // a jewel under cell 1
-        QuestionWindow& w = ask(d, CategoryId::Sira);
+        QuestionWindow& w = ask(d, CategoryId::Sira, true);
         EXPECT_TRUE(d.board().jewelPending());
         EXPECT_FALSE(d.board().Picture113.visible());
         answerAfter(d, w, 2, right ? w.rightAnswer() : wrongLine(w));
@@ -210,8 +215,8 @@ TEST(QuestionWindow, countdownsOfTheHadithAndSiraWindows)
     d.advance(5000);
     EXPECT_EQ(hadith.Label7.caption(), "25");  // without the leading blank
     d.advance(30'000);
-    d.click("Form3", "Picture2");
-    d.click("Form3", chooserLabel(CategoryId::Sira));
+    openBook(d);
+    ASSERT_TRUE(d.click("Form3", chooserLabel(CategoryId::Sira)));
     QuestionWindow& sira = *d.game.questionWindow(CategoryId::Sira).ifOpen();
     EXPECT_TRUE(sira.Timer1.enabled());  // runs from the window's creation
     EXPECT_TRUE(sira.Label7.visible());
@@ -234,7 +239,7 @@ TEST(QuestionWindow, aCategoryClosesWhenItsBankIsUsedUp)
     for (int slot = 1; slot <= size; ++slot)
         EXPECT_TRUE(w->asked(slot));
     EXPECT_FALSE(d.board().chooserPicture(CategoryId::AroundTheWorld).enabled());
-    d.click("Form3", "Picture90");
+    openBook(d);
     EXPECT_FALSE(d.click("Form3", chooserLabel(CategoryId::AroundTheWorld)) && d.program.activeWindow() == w);
     EXPECT_TRUE(d.board().chooserOpen());
     EXPECT_EQ(d.board().balance(1) + d.board().balance(2), 200.0 * size);

@@ -9,6 +9,13 @@ namespace {
 
 using testing_support::Driver;
 
+// These tests say themselves which books hide jewels.
+void withoutJewels(game::BoardWindow& b)
+{
+    for (int n = 1; n <= game::kCellCount; ++n)
+        b.cellFlag(n).setVisible(false);
+}
+
 TEST(BoardCells, serpentineFromTheTopRightCorner)
 {
     const struct {
@@ -54,6 +61,7 @@ TEST(BoardWindow, openingACellOpensTheChooserOverAllCells)
 {
     Driver d;
     d.startRound(2);
+    withoutJewels(d.board());
     ASSERT_TRUE(d.click("Form3", "picture10"));
     const game::BoardWindow& b = d.board();
     EXPECT_FALSE(b.cell(10).visible());
@@ -77,6 +85,7 @@ TEST(BoardWindow, aJewelCellShowsTheBannerAndKeepsTheOtherCellsShut)
     Driver d;
     d.startRound(2);
     game::BoardWindow& b = d.board();
+    withoutJewels(b);
     b.cellFlag(3).setVisible(true);  // a jewel lies under cell 3
     b.cellFlag(4).setVisible(true);
     d.click("Form3", "Picture109");
@@ -99,6 +108,7 @@ TEST(BoardWindow, helpAndExitLeaveTheChooserAsItWas)
 {
     Driver d;
     d.startRound(2);
+    withoutJewels(d.board());
     d.click("Form3", "Picture45");
     d.click("Form3", "Image2");
     EXPECT_FALSE(d.board().enabled());

@@ -1,4 +1,6 @@
 #include "forms/NumberText.h"
+#include "jewels/Jewels.h"
+#include "round/BoardCells.h"
 #include "round/BoardWindow.h"
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -49,10 +52,25 @@ void checkInvariants(const Driver& d)
         ASSERT_TRUE(b->Label8.left() == game::BoardWindow::kPlayer1Turn || b->Label8.left() == game::BoardWindow::kPlayer2Turn);
         ASSERT_GE(b->remainingSeconds(), 0);
         ASSERT_LE(b->remainingSeconds(), 2700);
-        // Questions score in steps of 50; no jewel is taken without the jewels.
+        // Questions score in steps of 50, jewels in thousands.
         for (int player : {1, 2})
             ASSERT_EQ(std::fmod(b->balance(player), 50), 0) << b->balance(player);
-        ASSERT_EQ(b->Label9.caption(), "0");
+        // Every placed jewel lies under a cell of its own, and those cells
+        // are exactly the flagged ones.
+        std::set<int> jewelCells;
+        int flagged = 0;
+        for (int n = 1; n <= game::kCellCount; ++n)
+            flagged += b->cellFlag(n).visible();
+        for (const game::JewelDesign& j : game::kJewels)
+            if (const int cell = game::cellOf(*b, j)) {
+                ASSERT_TRUE(jewelCells.insert(cell).second);
+                ASSERT_TRUE(b->cellFlag(cell).visible());
+                if (b->visible() && !b->twoPlayers())
+                    ASSERT_FALSE(j.twoPlayerJewel);  // a one-player round hides the every-game jewels only
+            }
+        ASSERT_EQ(flagged, static_cast<int>(jewelCells.size()));
+        if (b->visible() && !b->twoPlayers())
+            ASSERT_LE(b->jewelCount(1), 5);
         if (b->visible())
             ASSERT_EQ(b->Label8.visible(), b->twoPlayers());
         if (b->visible() && d.game.Form15.isOpen() && d.game.Form15.ifOpen()->visible())

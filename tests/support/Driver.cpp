@@ -62,6 +62,7 @@ void Driver::startRound(int players, const char* timeOption, const std::string& 
     if (visible("Form2", "Picture13"))
         advance(15000);
     click("Form2", players == 1 ? "Option1" : "Option2");
+    advance(1000);  // a player takes a moment over the names; the jewels are hidden meanwhile
     type("Form2", "Text1", name1);
     if (players == 2)
         type("Form2", "Text2", name2);

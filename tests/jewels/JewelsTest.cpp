@@ -1,0 +1,232 @@
+#include "jewels/Jewels.h"
+#include "question/QuestionWindow.h"
+#include "round/BoardCells.h"
+#include "round/BoardWindow.h"
+#include "round/ChooserEntries.h"
+#include "round/ResultsWindow.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using banks::CategoryId;
+using game::BoardWindow;
+using game::JewelDesign;
+using game::kJewels;
+using testing_support::Driver;
+
+std::set<int> placedCells(const BoardWindow& b, bool twoPlayerJewels)
+{
+    std::set<int> cells;
+    for (const JewelDesign& j : kJewels)
+        if (j.twoPlayerJewel == twoPlayerJewels)
+            if (const int cell = game::cellOf(b, j); cell && b.control(j.picture).visible())
+                cells.insert(cell);
+    return cells;
+}
+
+int flaggedCells(const BoardWindow& b)
+{
+    int n = 0;
+    for (int cell = 1; cell <= game::kCellCount; ++cell)
+        n += b.cellFlag(cell).visible();
+    return n;
+}
+
+TEST(JewelPlacement, aTwoPlayerRoundHidesTenJewelsUnderTenCells)
+{
+    for (std::int64_t start : {0, 12'345, 987'654}) {
+        Driver d(start);
+        d.startRound(2);
+        const BoardWindow& b = d.board();
+        EXPECT_EQ(placedCells(b, false).size() + placedCells(b, true).size(), 10u);
+        EXPECT_EQ(flaggedCells(b), 10);
+        for (const JewelDesign& j : kJewels) {
+            const int cell = game::cellOf(b, j);
+            ASSERT_NE(cell, 0);
+            // exactly beneath its cell, in the board panel
+            const forms::Point at = b.placeInWindow(b.control(j.picture));
+            EXPECT_EQ(at.x, b.cell(cell).left());
+            EXPECT_EQ(at.y, b.cell(cell).top());
+            EXPECT_FALSE(b.timer(j.timer).enabled());
+        }
+    }
+}
+
+TEST(JewelPlacement, aOnePlayerRoundHidesOnlyTheEveryGameJewels)
+{
+    Driver d;
+    d.advance(15'000);
+    d.click("Form2", "Option2");  // the board and its jewel timers start here
+    d.click("Form2", "Option1");
+    d.click("Form2", "Option3");
+    d.click("Form2", "Label11");
+    d.advance(100);
+    const BoardWindow& b = d.board();
+    EXPECT_EQ(placedCells(b, false).size(), 5u);
+    EXPECT_TRUE(placedCells(b, true).empty());
+    EXPECT_EQ(flaggedCells(b), 5);
+    for (const JewelDesign& j : kJewels)
+        if (j.twoPlayerJewel)
+            EXPECT_FALSE(b.control(j.picture).visible()) << j.picture;
+}
+
+TEST(JewelPlacement, aCoveredJewelCannotBeClicked)
+{
+    Driver d;
+    d.startRound(2);
+    const JewelDesign& j = kJewels[6];
+    EXPECT_FALSE(d.click("Form3", j.picture));
+    EXPECT_TRUE(d.board().control(j.picture).visible());
+}
+
+struct Settling {
+    int players;
+    int turn;
+    const char* finderJewels;
+    bool pending;
+    bool answeredRight;
+};
+
+struct Outcome {
+    const char* balance1;
+    const char* balance2;
+    const char* jewels1;
+    const char* jewels2;
+    int turn;
+    const char* message;
+};
+
+TEST(JewelCollection, theJewelRules)
+{
+    const char* handOverWrong = "أجبت إجابة خاطئة و جمعت كفايتك من الجواهر !! ليس لك شيئ و هنيئاً لزميلك تلك الجوهرة";
+    const char* handOverRight = "لقد جمعت كفايتك من الجواهر  ، لك 1000  نقطة وهنيئاً تلك الجوهرة لزميلك";
+    const char* skill = "فعلاً، إن مهارتك أكسبتك الألف نقطة";
+    const char* luck = "الحظ وحده لايكفي،ضاعت الألف نقطة";
+    const struct {
+        Settling given;
+        Outcome expected;
+    } rules[] = {
+        {{2, 1, " 5", true, false}, {"000", " 300", " 5", " 1", 2, handOverWrong}},   // rule 1
+        {{2, 2, " 5", true, false}, {"000", " 300", " 1", " 5", 1, handOverWrong}},   // rule 2
+        {{2, 1, " 5", true, true}, {" 1000", " 300", " 5", " 1", 2, handOverRight}},  // rule 3
+        {{2, 2, " 5", true, true}, {"000", " 1300", " 1", " 5", 1, handOverRight}},   // rule 4
+        {{2, 1, " 2", true, true}, {" 1000", " 300", " 3", "0", 2, skill}},           // rule 5
+        {{2, 2, " 6", true, true}, {"000", " 1300", "0", " 7", 1, skill}},            // rule 6: six is not five
+        {{1, 1, " 4", true, true}, {" 1000", " 300", " 5", "0", 1, skill}},           // rule 7
+        {{2, 1, " 4", true, false}, {"000", " 300", " 5", "0", 2, luck}},             // rule 8
+        {{2, 2, "0", true, false}, {"000", " 300", "0", " 1", 1, luck}},              // rule 9
+        {{1, 1, " 5", true, false}, {"000", " 300", " 6", "0", 1, luck}},             // rule 10: no hand-over alone
+        {{2, 1, " 2", false, true}, {"000", " 300", " 2", "0", 1, ""}},               // no jewel pending
+    };
+    for (const auto& r : rules) {
+        SCOPED_TRACE(testing::Message() << r.given.players << " players, turn " << r.given.turn << ", "
+                                        << r.given.finderJewels << (r.given.answeredRight ? " right" : " wrong"));
+        Driver d;
+        d.startRound(r.given.players, "Option6");
+        BoardWindow& b = d.board();
+        const JewelDesign& j = kJewels[7];
+        b.cell(game::cellOf(b, j)).setVisible(false);
+        b.Label8.setLeft(r.given.turn == 1 ? BoardWindow::kPlayer1Turn : BoardWindow::kPlayer2Turn);
+        (r.given.turn == 1 ? b.Label9 : b.Label6).setCaption(r.given.finderJewels);
+        b.Label5.setCaption(" 300");
+        b.Check99.setVisible(r.given.pending);
+        b.Check100.setVisible(r.given.answeredRight);
+        ASSERT_TRUE(d.click("Form3", j.picture));
+        if (!d.game.Form3.isOpen())
+            continue;  // the hand-over won the round; the win tests below cover it
+        EXPECT_FALSE(b.control(j.picture).visible());
+        EXPECT_FALSE(b.jewelPending());
+        EXPECT_EQ(b.Label16.caption(), r.expected.balance1);
+        EXPECT_EQ(b.Label5.caption(), r.expected.balance2);
+        EXPECT_EQ(b.Label9.caption(), r.expected.jewels1);
+        EXPECT_EQ(b.Label6.caption(), r.expected.jewels2);
+        EXPECT_EQ(b.turn(), r.expected.turn);
+        EXPECT_EQ(b.message(), r.expected.message);
+    }
+}
+
+TEST(JewelCollection, theMessagesHaveTheirLengths)
+{
+    Driver d;
+    d.startRound(2, "Option6");
+    BoardWindow& b = d.board();
+    const JewelDesign& j = kJewels[2];
+    b.cell(game::cellOf(b, j)).setVisible(false);
+    b.Check99.setVisible(true);
+    b.Label9.setCaption(" 5");
+    d.click("Form3", j.picture);
+    // 83 characters, counted as code points
+    std::size_t count = 0;
+    for (unsigned char c : b.message())
+        count += (c & 0xC0) != 0x80;
+    EXPECT_EQ(count, 83u);
+}
+
+TEST(WinAfterAJewel, aHandOverCanMakeTheOtherPlayerWin)
+{
+    Driver d;
+    d.startRound(2, "Option6", "Ahmad", "Sara");
+    BoardWindow& b = d.board();
+    const JewelDesign& j = kJewels[9];
+    b.cell(game::cellOf(b, j)).setVisible(false);
+    b.Check99.setVisible(true);
+    b.Label9.setCaption(" 5");   // player 1 finds a sixth jewel: it goes to player 2
+    b.Label6.setCaption(" 4");
+    b.Label5.setCaption(" 900");
+    b.Label16.setCaption(" 800");
+    d.click("Form3", j.picture);
+    ASSERT_FALSE(d.game.Form3.isOpen());
+    const game::ResultsWindow& r = d.results();
+    EXPECT_EQ(r.Label7.caption(), "Sara");
+    EXPECT_EQ(r.Label15.caption(), "Ahmad");
+    EXPECT_EQ(r.Label11.caption(), "900");
+    EXPECT_TRUE(r.Image7.visible());
+}
+
+// A whole one-player round played as a player would: open the books that
+// hide jewels, answer their questions right, take the jewels, and fill the
+// balance with ordinary questions until the certificate comes.
+TEST(WinAfterAJewel, aOnePlayerRoundIsWonInPlay)
+{
+    Driver d;
+    d.startRound(1, "Option6");
+    auto answerRight = [&](const game::BoardCell& cell) {
+        d.click("Form3", cell.control);
+        const game::ChooserEntry& entry = game::kChooserEntries[static_cast<std::size_t>(cell.number % 10)];
+        ASSERT_TRUE(d.click("Form3", entry.label));
+        game::QuestionWindow& w = *d.game.questionWindow(entry.category).ifOpen();
+        for (int ms = 0; ms < 100'000 && !w.Frame1.visible(); ++ms)
+            d.advance(1);
+        ASSERT_TRUE(w.Frame1.visible());
+        d.click(w.name(), w.answerLine(w.rightAnswer()).name());
+        d.advance(6000);
+    };
+    int taken = 0;
+    for (const game::BoardCell& cell : game::boardCells()) {
+        if (!d.game.Form3.isOpen())
+            break;
+        const bool jewel = d.board().cellFlag(cell.number).visible();
+        answerRight(cell);
+        if (HasFatalFailure())
+            return;
+        if (!jewel || !d.game.Form3.isOpen())
+            continue;
+        for (const JewelDesign& j : kJewels)
+            if (game::cellOf(d.board(), j) == cell.number) {
+                ASSERT_TRUE(d.click("Form3", j.picture));
+                break;  // the fifth jewel may end the round at once
+            }
+        ++taken;
+    }
+    EXPECT_EQ(taken, 5);
+    ASSERT_FALSE(d.game.Form3.isOpen());
+    EXPECT_TRUE(d.results().Frame4.visible());
+    EXPECT_TRUE(d.results().Image8.visible());
+    EXPECT_GE(std::stod(d.results().Label11.caption()), 5000);
+}
+
+} // namespace
