@@ -4,6 +4,7 @@
 #include "app/WindowView.h"
 #include "forms/Window.h"
 #include "question/QuestionWindow.h"
+#include "round/BoardCells.h"
 #include "round/BoardWindow.h"
 #include "round/ChooserEntries.h"
 #include "round/ResultsWindow.h"
@@ -57,10 +58,20 @@ struct Script {
         frontEnd.sync();
     }
 
-    // Opens a book, picks a category and waits until the question is drawn.
-    game::QuestionWindow& ask(const char* cell, banks::CategoryId id)
+    // The first closed book that hides a jewel, or one that does not.
+    std::string book(bool jewel)
     {
-        click("Form3", cell);
+        game::BoardWindow& board = frontEnd.game().Form3();
+        for (const game::BoardCell& c : game::boardCells())
+            if (board.cell(c.number).visible() && board.cellFlag(c.number).visible() == jewel)
+                return c.control;
+        return {};
+    }
+
+    // Opens a book, picks a category and waits until the question is drawn.
+    game::QuestionWindow& ask(bool jewel, banks::CategoryId id)
+    {
+        click("Form3", book(jewel).c_str());
         click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
         game::QuestionWindow& w = *frontEnd.game().questionWindow(id).ifOpen();
         while (!w.Frame1.visible())
@@ -110,22 +121,21 @@ int main(int argc, char* argv[])
     s.advance(3000);
 
     // Two questions: player 1 answers right and fast, player 2 wrong.
-    game::QuestionWindow& quran = s.ask("Picture1", banks::CategoryId::Quran);
+    game::QuestionWindow& quran = s.ask(false, banks::CategoryId::Quran);
     s.snap(quran.name().c_str(), "question-on-show");
     s.advance(4000);
     s.click(quran.name().c_str(), quran.answerLine(quran.rightAnswer()).name().c_str());
     s.advance(2000);
     s.snap(quran.name().c_str(), "question-right-answer");
     s.advance(4000);
-    game::QuestionWindow& science = s.ask("Picture16", banks::CategoryId::Science);
+    game::QuestionWindow& science = s.ask(false, banks::CategoryId::Science);
     s.advance(2000);
     s.click(science.name().c_str(), science.answerLine(science.rightAnswer() == 2 ? 3 : 2).name().c_str());
     s.advance(2000);
     s.snap(science.name().c_str(), "question-wrong-answer");
     s.advance(4000);
     s.snap("Form3", "board-two-players");
-    frontEnd.game().Form3().cellFlag(20).setVisible(true);
-    s.click("Form3", "Picture20");
+    s.click("Form3", s.book(true).c_str());
     s.snap("Form3", "chooser-with-jewel-banner");
     s.click("Form3", "Image2");
     s.snap("Form15", "exit-confirmation");
