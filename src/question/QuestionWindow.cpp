@@ -97,13 +97,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     return true;
 }
 
-const banks::QuestionBank& bankFor(banks::CategoryId id)
-{
-    static const banks::Question none[] = {{1, "", {"-", "--", "---"}, 2}};
-    static const banks::QuestionBank empty{id, none, 2.0f};
-    const banks::QuestionBank* bank = banks::bankOf(id);
-    return bank ? *bank : empty;
-}
+const banks::QuestionBank& bankFor(banks::CategoryId id) { return *banks::bankOf(id); }
 
 } // namespace
 
