@@ -104,8 +104,9 @@ void FrontEnd::sync()
             auto& view = views_[w->id()];
             if (!view)
                 view = std::make_unique<WindowView>(*w, [this] { sync(); });
+            // A disabled window takes no click (the model decides that) but is
+            // drawn as it is; only its own disabled controls are greyed.
             view->sync();
-            view->setEnabled(w->enabled());
             if (view->isVisible() != w->visible())
                 view->setVisible(w->visible());
             stacking = stacking * 31 + w->id();
