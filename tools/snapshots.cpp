@@ -69,11 +69,13 @@ struct Script {
     }
 
     // Opens a book, picks a category and waits until the question is drawn.
-    game::QuestionWindow& ask(bool jewel, banks::CategoryId id)
+    game::QuestionWindow& ask(bool jewel, banks::CategoryId id, const char* snapBeforeTheDraw = nullptr)
     {
         click("Form3", book(jewel).c_str());
         click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
         game::QuestionWindow& w = *frontEnd.game().questionWindow(id).ifOpen();
+        if (snapBeforeTheDraw)
+            snap(w.name().c_str(), snapBeforeTheDraw);
         while (!w.Frame1.visible())
             advance(1);
         return w;
@@ -121,14 +123,14 @@ int main(int argc, char* argv[])
     s.advance(3000);
 
     // Two questions: player 1 answers right and fast, player 2 wrong.
-    game::QuestionWindow& quran = s.ask(false, banks::CategoryId::Quran);
+    game::QuestionWindow& quran = s.ask(false, banks::CategoryId::Quran, "question-window-before-the-draw");
     s.snap(quran.name().c_str(), "question-on-show");
     s.advance(4000);
     s.click(quran.name().c_str(), quran.answerLine(quran.rightAnswer()).name().c_str());
     s.advance(2000);
     s.snap(quran.name().c_str(), "question-right-answer");
     s.advance(4000);
-    game::QuestionWindow& science = s.ask(false, banks::CategoryId::Science);
+    game::QuestionWindow& science = s.ask(false, banks::CategoryId::Science, "question-window-science-before-the-draw");
     s.advance(2000);
     s.click(science.name().c_str(), science.answerLine(science.rightAnswer() == 2 ? 3 : 2).name().c_str());
     s.advance(2000);
