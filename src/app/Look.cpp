@@ -29,7 +29,7 @@ QFont toFont(const forms::Font& f)
         {"Times New Roman", "Noto Naskh Arabic"},
         {"Traditional Arabic", "Amiri"},
         {"Andalus", "Amiri"},
-        {"Mamloky", "Noto Kufi Arabic"},
+        {"Mamloky", "Amiri"},
         {"Verdana", "DejaVu Sans"},
     };
     // The Arabic faces stand much taller than the design's faces for the
