@@ -42,8 +42,9 @@ constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزي�
 bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::QuestionBank& bank)
 {
     // Back to front. Picture boxes and option buttons stand above the labels.
+    const PictureBacks backs = pictureBacks(d.number);
     w.add({.kind = ControlKind::Picture, .name = "picture10(1)", .rect = {0, 0, 7170, 4355},
-           .backColour = 0x00FFFFFF, .asset = d.background, .stretch = true});
+           .backColour = backs.background, .asset = d.background, .stretch = true});
     w.add({.kind = ControlKind::Frame, .name = kPanel, .rect = {0, d.panelTop, 7170, 4410}, .visible = false,
            .backColour = kCyan});
     w.add({.kind = ControlKind::Label, .name = "Label9", .parent = kPanel, .rect = d.titleRect, .caption = d.title,
@@ -65,9 +66,9 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
            .cursor = Cursor::Question, .font = fonts::arial(15.75, false, true), .alignment = Alignment::Centre,
            .transparent = true, .wordWrap = true});
     w.add({.kind = ControlKind::Picture, .name = d.rightPicture, .parent = kPanel, .rect = d.rightRect,
-           .visible = false, .backColour = 0x00000000, .asset = "answer_right", .stretch = true});
+           .visible = false, .backColour = backs.right, .asset = "answer_right", .stretch = true});
     w.add({.kind = ControlKind::Picture, .name = "Picture2", .parent = kPanel, .rect = d.wrongRect, .visible = false,
-           .backColour = 0x00FFFFFF, .asset = "answer_wrong", .stretch = true});
+           .backColour = backs.wrong, .asset = "answer_wrong", .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label5", .parent = kPanel, .rect = {d.captionLeft, 2760, d.captionWidth, 480},
            .visible = false, .caption = "الإجابة الصحيحية هي", .font = fonts::arial(20.25, true),
            .alignment = Alignment::Centre, .transparent = true});

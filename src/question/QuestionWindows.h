@@ -70,6 +70,32 @@ inline const std::array<QuestionWindowDesign, banks::kCategoryCount> kQuestionWi
      "Label3", false, false, false, "qbg_science", "cat_science"},
 }};
 
+// The back colours of a window's picture boxes, seen only where a picture
+// does not fill its box: the background picture, the right picture and the
+// wrong picture. White is the system's title-bar text colour.
+struct PictureBacks {
+    forms::Colour background;
+    forms::Colour right;
+    forms::Colour wrong;
+};
+
+constexpr PictureBacks pictureBacks(int windowNumber)
+{
+    constexpr forms::Colour white = 0x00FFFFFF, black = 0x00000000, tooltip = 0x00E1FFFF;
+    PictureBacks backs{white, black, white};
+    if (windowNumber == 7)
+        backs.background = tooltip;
+    if (windowNumber == 8 || windowNumber == 11 || windowNumber == 12)
+        backs.right = white;
+    if (windowNumber == 5 || windowNumber == 7)
+        backs.wrong = black;
+    if (windowNumber == 6)
+        backs.wrong = 0x00800000;
+    if (windowNumber == 10)
+        backs.wrong = 0x0080FF80;
+    return backs;
+}
+
 inline const QuestionWindowDesign& questionWindowDesign(banks::CategoryId id)
 {
     return kQuestionWindows[static_cast<std::size_t>(banks::index(id))];

@@ -127,7 +127,7 @@ void buildStatisticsPage(forms::Window& w)
     w.add({.kind = ControlKind::Frame, .name = "Frame6", .parent = "Frame5", .rect = {3000, 1920, 6495, 5055},
            .backColour = kWhite, .border = true});
 
-    auto cells = [&](const char* frame, const StatsCells& c, int x0, int y) {
+    auto cells = [&](const char* frame, const StatsCells& c, int x0, int y, int signDown) {
         const forms::Font font = fonts::verdana(11.25, true);
         auto count = [&](const char* name, int x) {
             w.add({.kind = ControlKind::Label, .name = name, .parent = frame, .rect = {x, y, 975, 405},
@@ -140,7 +140,7 @@ void buildStatisticsPage(forms::Window& w)
         w.add({.kind = ControlKind::Label, .name = c.percent, .parent = frame, .rect = {x0, y, 855, 405},
                .caption = "0", .font = font, .foreColour = 0x000000FF, .backColour = kLightYellow,
                .alignment = Alignment::Right, .border = true});
-        w.add({.kind = ControlKind::Label, .name = c.percentSign, .parent = frame, .rect = {x0 + 40, y + 70, 285, 270},
+        w.add({.kind = ControlKind::Label, .name = c.percentSign, .parent = frame, .rect = {x0 + 40, y + signDown, 285, 270},
                .caption = "%", .font = font, .foreColour = 0x000000FF, .transparent = true});
     };
     int r = 0;
@@ -152,14 +152,14 @@ void buildStatisticsPage(forms::Window& w)
         w.add({.kind = ControlKind::Image, .name = row.icon, .parent = "Frame6",
                .rect = {history ? 4020 : 5760, 165 + 480 * r, 480, 405},
                .asset = kChooserEntries[static_cast<std::size_t>(r)].asset, .stretch = true});
-        cells("Frame6", row.player2, 120, 160 + 480 * r);
+        cells("Frame6", row.player2, 120, 160 + 480 * r, 80);
         ++r;
     }
     w.add({.kind = ControlKind::Frame, .name = "Frame7", .parent = "Frame6", .rect = {120, 170, 4095, 4770},
            .backColour = kWhite});
     r = 0;
     for (const StatsRow& row : kStatsRows)
-        cells("Frame7", row.player1, 0, 480 * r++);
+        cells("Frame7", row.player1, 0, 480 * r++, 70);
 
     auto switcher = [&](const char* name, forms::Rect rect, const char* caption) {
         w.add({.kind = ControlKind::Label, .name = name, .parent = "Frame5", .rect = rect,
