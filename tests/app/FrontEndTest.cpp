@@ -88,6 +88,18 @@ TEST_F(FrontEndTest, aClickOnAPaintedControlReachesTheModel)
     EXPECT_FALSE(view("Form3").findChild<QWidget*>("Picture45")->isVisible());
 }
 
+TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    clickOn("Form3", "Image2");  // the exit confirmation disables the board
+    EXPECT_FALSE(frontEnd.game().Form3().enabled());
+    auto* name = view("Form3").findChild<QLabel*>("Label15");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isEnabled());  // drawn as before, not greyed
+    clickOn("Form3", "Picture45");   // but it takes no click
+    EXPECT_TRUE(frontEnd.game().Form3().cell(45).visible());
+}
+
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)
 {
     startTwoPlayerRound(QStringLiteral("<b>x</b><img src=a>"));
