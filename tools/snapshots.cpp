@@ -3,6 +3,7 @@
 #include "app/FrontEnd.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
+#include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
@@ -142,6 +143,20 @@ int main(int argc, char* argv[])
     s.click("Form3", "Image2");
     s.snap("Form15", "exit-confirmation");
     s.click("Form15", "Label1");
+
+    // The jewel question, answered right: the board then shows the uncovered jewel.
+    s.click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(banks::CategoryId::History))].label);
+    game::QuestionWindow& history = *frontEnd.game().questionWindow(banks::CategoryId::History).ifOpen();
+    while (!history.Frame1.visible())
+        s.advance(1);
+    s.click(history.name().c_str(), history.answerLine(history.rightAnswer()).name().c_str());
+    s.advance(6000);
+    s.snap("Form3", "board-uncovered-jewel");
+    game::BoardWindow& board = frontEnd.game().Form3();
+    for (const game::JewelDesign& j : game::kJewels)
+        if (const int cell = game::cellOf(board, j); cell && board.control(j.picture).visible() && !board.cell(cell).visible())
+            s.click("Form3", j.picture);
+    s.snap("Form3", "board-jewel-taken");
     s.click("Form3", "Image3");
     s.snap("Form1", "help-page-2");
     s.click("Form1", "Image4");
