@@ -10,7 +10,8 @@ std::u32string codePoints(std::string_view s)
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+        const bool cutShort = extra > 0 && i + static_cast<std::size_t>(extra) >= s.size();
+        if (extra < 0 || cutShort) {
             out.push_back(U'\uFFFD');
             ++i;
             continue;

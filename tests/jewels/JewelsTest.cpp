@@ -196,13 +196,9 @@ TEST(WinAfterAJewel, aOnePlayerRoundIsWonInPlay)
     d.startRound(1, "Option6");
     auto answerRight = [&](const game::BoardCell& cell) {
         d.click("Form3", cell.control);
-        const game::ChooserEntry& entry = game::kChooserEntries[static_cast<std::size_t>(cell.number % 10)];
-        ASSERT_TRUE(d.click("Form3", entry.label));
-        game::QuestionWindow& w = *d.game.questionWindow(entry.category).ifOpen();
-        for (int ms = 0; ms < 100'000 && !w.Frame1.visible(); ++ms)
-            d.advance(1);
-        ASSERT_TRUE(w.Frame1.visible());
-        d.click(w.name(), w.answerLine(w.rightAnswer()).name());
+        game::QuestionWindow* w = d.chooseCategory(banks::kAllCategories[static_cast<std::size_t>(cell.number % 10)]);
+        ASSERT_NE(w, nullptr);
+        d.click(w->name(), w->answerLine(w->rightAnswer()).name());
         d.advance(6000);
     };
     int taken = 0;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using banks::CategoryId;
@@ -16,27 +18,14 @@ using testing_support::Driver;
 
 const char* chooserLabel(CategoryId id) { return game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label; }
 
-// Opens the next closed book (one that hides a jewel, or one that does
-// not), picks the category and waits, a millisecond at a time, until the
-// draw has placed a question.
-void openBook(Driver& d, bool jewelBook = false)
-{
-    for (const game::BoardCell& cell : game::boardCells())
-        if (d.board().cell(cell.number).visible() && d.board().cellFlag(cell.number).visible() == jewelBook) {
-            d.click("Form3", cell.control);
-            return;
-        }
-}
-
+// Opens a book, picks the category and waits for the question.
 QuestionWindow& ask(Driver& d, CategoryId id, bool jewelBook = false)
 {
-    openBook(d, jewelBook);
-    EXPECT_TRUE(d.click("Form3", chooserLabel(id)));
-    QuestionWindow& w = *d.game.questionWindow(id).ifOpen();
-    for (int ms = 0; ms < 100'000 && !w.Frame1.visible(); ++ms)
-        d.advance(1);
-    EXPECT_TRUE(w.Frame1.visible());
-    return w;
+    d.openBook(jewelBook);
+    QuestionWindow* w = d.chooseCategory(id);
+    if (!w)
+        throw std::logic_error("no question was drawn");
+    return *w;
 }
 
 // Clicks an answer line's text after the given number of seconds.
@@ -52,7 +41,7 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
 {
     Driver d;
     d.startRound(2);
-    openBook(d);
+    d.openBook();
     ASSERT_TRUE(d.click("Form3", "Picture3"));  // the Hadith picture of the chooser, not cell 3
     ASSERT_TRUE(d.game.questionWindow(CategoryId::Hadith).isOpen());
     QuestionWindow& w = *d.game.questionWindow(CategoryId::Hadith).ifOpen();
@@ -215,7 +204,7 @@ TEST(QuestionWindow, countdownsOfTheHadithAndSiraWindows)
     d.advance(5000);
     EXPECT_EQ(hadith.Label7.caption(), "25");  // without the leading blank
     d.advance(30'000);
-    openBook(d);
+    d.openBook();
     ASSERT_TRUE(d.click("Form3", chooserLabel(CategoryId::Sira)));
     QuestionWindow& sira = *d.game.questionWindow(CategoryId::Sira).ifOpen();
     EXPECT_TRUE(sira.Timer1.enabled());  // runs from the window's creation
@@ -239,7 +228,7 @@ TEST(QuestionWindow, aCategoryClosesWhenItsBankIsUsedUp)
     for (int slot = 1; slot <= size; ++slot)
         EXPECT_TRUE(w->asked(slot));
     EXPECT_FALSE(d.board().chooserPicture(CategoryId::AroundTheWorld).enabled());
-    openBook(d);
+    d.openBook();
     EXPECT_FALSE(d.click("Form3", chooserLabel(CategoryId::AroundTheWorld)) && d.program.activeWindow() == w);
     EXPECT_TRUE(d.board().chooserOpen());
     EXPECT_EQ(d.board().balance(1) + d.board().balance(2), 200.0 * size);

@@ -1,6 +1,9 @@
 #include "support/Driver.h"
 
+#include "question/QuestionWindow.h"
+#include "round/BoardCells.h"
 #include "round/BoardWindow.h"
+#include "round/ChooserEntries.h"
 #include "round/ResultsWindow.h"
 
 #include <stdexcept>
@@ -68,6 +71,25 @@ void Driver::startRound(int players, const char* timeOption, const std::string& 
         type("Form2", "Text2", name2);
     click("Form2", timeOption);
     click("Form2", "Label11");
+}
+
+void Driver::openBook(bool jewelBook)
+{
+    for (const game::BoardCell& cell : game::boardCells())
+        if (board().cell(cell.number).visible() && board().cellFlag(cell.number).visible() == jewelBook) {
+            click("Form3", cell.control);
+            return;
+        }
+}
+
+game::QuestionWindow* Driver::chooseCategory(banks::CategoryId id)
+{
+    if (!click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label))
+        return nullptr;
+    game::QuestionWindow* w = game.questionWindow(id).ifOpen();
+    for (int ms = 0; w && ms < 100'000 && !w->Frame1.visible(); ++ms)
+        advance(1);
+    return w && w->Frame1.visible() ? w : nullptr;
 }
 
 game::BoardWindow& Driver::board() const

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "banks/CategoryId.h"
 #include "forms/Program.h"
 #include "forms/Window.h"
 #include "round/Game.h"
 
 #include <cstdint>
 #include <string>
+
+namespace game {
+class QuestionWindow;
+}
 
 namespace testing_support {
 
@@ -35,6 +40,13 @@ public:
     // Waits out the splash, makes the choices and clicks done.
     void startRound(int players, const char* timeOption = "Option5", const std::string& name1 = "Ahmad",
                     const std::string& name2 = "Sara");
+
+    // Opens the first closed book that hides a jewel, or one that does not.
+    void openBook(bool jewelBook = false);
+    // Picks a category on the open chooser and waits, a millisecond at a
+    // time, until the draw has placed a question; null when the chooser
+    // did not take the click.
+    game::QuestionWindow* chooseCategory(banks::CategoryId id);
 
     game::BoardWindow& board() const;
     game::ResultsWindow& results() const;
