@@ -173,6 +173,19 @@ TEST(WhoIsHeBank, conquestsAndTheirYears)
     EXPECT_EQ(tatweels, 2);
 }
 
+// Two questions on the first coins: who struck them and which came first.
+// Neither question may name the other's right answer.
+TEST(WhoIsHeBank, theCoinQuestionsGiveNothingAway)
+{
+    const QuestionBank& bank = whoIsHe();
+    const Question& striker = bank.at(17);
+    const Question& coin = bank.at(24);
+    const std::string_view caliph = trimmedRight(striker.answers[static_cast<std::size_t>(striker.rightAnswer - 2)]);
+    EXPECT_EQ(coin.text.find(caliph), std::string_view::npos);
+    EXPECT_EQ(striker.text.find("دينار"), std::string_view::npos);
+    EXPECT_EQ(striker.text.find("دنانير"), std::string_view::npos);
+}
+
 // Persons recur among the answers, right in one slot and wrong in another;
 // questions never recur, here or in another bank.
 TEST(WhoIsHeBank, recurringTexts)
