@@ -30,7 +30,7 @@ Qt::Alignment toAlignment(forms::Alignment a, bool wordWrap)
 
 void syncCommon(QWidget& widget, const forms::Control& c)
 {
-    const QRect rect(px(c.left()), px(c.top()), px(c.rect().width), px(c.rect().height));
+    const QRect rect = pixelRect(c);
     if (widget.geometry() != rect)
         widget.setGeometry(rect);
     if (widget.isVisibleTo(widget.parentWidget()) != c.visible())

@@ -7,35 +7,43 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <chrono>
 
 namespace app {
 
-FrontEnd::FrontEnd(Time time) : game_(program_), time_(time)
+FrontEnd::FrontEnd(Time time) : game_(program_)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->size();
-        program_.setScreen({size.width() * forms::kTwipsPerPixel, size.height() * forms::kTwipsPerPixel});
-    }
-    if (time_ == Time::Real) {
+    if (time == Time::Real) {
+        clock_ = [this] { return elapsed_.elapsed(); };
         // Every draw reseeds from the system clock, so rounds differ run to run.
         program_.seedSource = [] {
             return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         };
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->size();
+        program_.setScreen({size.width() * forms::kTwipsPerPixel, size.height() * forms::kTwipsPerPixel});
     }
     ticker_.setSingleShot(true);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] { pump(); });
 }
 
+FrontEnd::FrontEnd(Clock clock) : FrontEnd(Time::Manual) { clock_ = std::move(clock); }
+
 FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::start()
 {
-    clock_.start();
+    elapsed_.start();
+    if (clock_)
+        program_.advanceTo(clock_());
     game_.start();
     sync();
 }
+
+std::int64_t FrontEnd::now() const { return clock_() + skipped_; }
 
 void FrontEnd::skip(std::int64_t ms)
 {
@@ -44,22 +52,30 @@ void FrontEnd::skip(std::int64_t ms)
     sync();
 }
 
+void FrontEnd::clockMoved() { scheduleNextTick(); }
+
+void FrontEnd::catchUp()
+{
+    if (clock_)
+        program_.advanceTo(now(), true);
+}
+
 void FrontEnd::pump()
 {
-    program_.advanceTo(clock_.elapsed() + skipped_, true);
+    catchUp();
     sync();
 }
 
 void FrontEnd::scheduleNextTick()
 {
-    if (time_ != Time::Real || program_.ended())
+    if (!clock_ || program_.ended())
         return;
     const auto due = program_.scheduler().nextDue();
     if (!due) {
         ticker_.stop();  // nothing runs: the program waits for a click and uses no time
         return;
     }
-    const qint64 delay = std::max<qint64>(0, *due - (clock_.elapsed() + skipped_));
+    const qint64 delay = std::max<qint64>(0, *due - now());
     ticker_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }
 
@@ -88,27 +104,26 @@ void FrontEnd::sync()
     if (program_.revision() != syncedRevision_) {
         syncedRevision_ = program_.revision();
         const auto& windows = program_.windows();
-        // Views of closed windows go first.
-        for (auto it = views_.begin(); it != views_.end();) {
-            const bool open = std::any_of(windows.begin(), windows.end(),
-                                          [&](const forms::Window* w) { return w->id() == it->first; });
-            if (open) {
-                ++it;
-            } else {
-                retire(std::move(it->second));
-                it = views_.erase(it);
-            }
-        }
+        // Windows that show come first and windows that go come last, so that
+        // a hand-over never bares the desktop: the next window is on the
+        // screen before the one it replaces leaves it.
+        const ViewEvents events{[this](std::uint64_t windowId) {
+                                    catchUp();
+                                    const auto& open = program_.windows();
+                                    return std::any_of(open.begin(), open.end(),
+                                                       [&](const forms::Window* w) { return w->id() == windowId; });
+                                },
+                                [this] { sync(); }};
         std::uint64_t stacking = 0;
         for (forms::Window* w : windows) {
             auto& view = views_[w->id()];
             if (!view)
-                view = std::make_unique<WindowView>(*w, [this] { sync(); });
+                view = std::make_unique<WindowView>(*w, events);
             // A disabled window takes no click (the model decides that) but is
             // drawn as it is; only its own disabled controls are greyed.
             view->sync();
-            if (view->isVisible() != w->visible())
-                view->setVisible(w->visible());
+            if (w->visible() && !view->isVisible())
+                view->show();
             stacking = stacking * 31 + w->id();
         }
         if (stacking != stackedFor_) {
@@ -119,6 +134,19 @@ void FrontEnd::sync()
             if (const forms::Window* active = program_.activeWindow())
                 if (WindowView* v = viewOf(*active))
                     v->activateWindow();
+        }
+        for (forms::Window* w : windows)
+            if (!w->visible() && views_[w->id()]->isVisible())
+                views_[w->id()]->hide();
+        for (auto it = views_.begin(); it != views_.end();) {
+            const bool open = std::any_of(windows.begin(), windows.end(),
+                                          [&](const forms::Window* w) { return w->id() == it->first; });
+            if (open) {
+                ++it;
+            } else {
+                retire(std::move(it->second));
+                it = views_.erase(it);
+            }
         }
     }
     scheduleNextTick();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,12 +16,19 @@ namespace app {
 class WindowView;
 
 // Joins the game to Qt: mirrors every open window in a WindowView, repaints
-// what changed after each event, and advances the game's scheduler from the
-// real clock. It knows no rule of the game.
+// what changed after each event, and advances the game's scheduler from a
+// clock. It knows no rule of the game.
 class FrontEnd : public QObject {
 public:
+    // Milliseconds from any fixed start.
+    using Clock = std::function<std::int64_t()>;
+    // Real: the event loop drives the game from the real clock. Manual: the
+    // caller moves the game's clock (the snapshot tool, most front-end tests).
     enum class Time { Real, Manual };
     explicit FrontEnd(Time time = Time::Real);
+    // The event loop drives the game from the clock given, as from the real
+    // one; tests advance it and then call clockMoved().
+    explicit FrontEnd(Clock clock);
     ~FrontEnd() override;
 
     forms::Program& program() { return program_; }
@@ -29,19 +37,26 @@ public:
     void start();
     // Moves the game's clock ahead at once, as if that much time had passed.
     void skip(std::int64_t ms);
+    // The injected clock moved: what is due now runs on the next pass of the
+    // event loop.
+    void clockMoved();
     // Brings the widgets in step with the model; called after every event.
     void sync();
     WindowView* viewOf(const forms::Window& window) const;
 
 private:
+    std::int64_t now() const;
+    // Runs what is due by now, so that the input that follows happens at its
+    // real time and a timer it switches on is due one interval after it.
+    void catchUp();
     void pump();
     void scheduleNextTick();
     static void retire(std::unique_ptr<WindowView> view);
 
     forms::Program program_;
     game::Game game_;
-    Time time_;
-    QElapsedTimer clock_;
+    Clock clock_;  // empty when the caller moves the game's clock
+    QElapsedTimer elapsed_;
     QTimer ticker_;
     std::int64_t skipped_ = 0;
     std::map<std::uint64_t, std::unique_ptr<WindowView>> views_;

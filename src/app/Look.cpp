@@ -1,5 +1,7 @@
 #include "app/Look.h"
 
+#include "forms/Window.h"
+
 #include <QFile>
 #include <QImage>
 #include <QResource>
@@ -18,6 +20,21 @@
 namespace app {
 
 QColor toColour(forms::Colour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QRect pixelRect(const forms::Control& c)
+{
+    const forms::Point at = c.window().placeInWindow(c);
+    const int left = pxEdge(at.x);
+    const int top = pxEdge(at.y);
+    const int right = pxEdge(at.x + c.rect().width);
+    const int bottom = pxEdge(at.y + c.rect().height);
+    forms::Point origin{};
+    if (const forms::Control* container = c.container()) {
+        const forms::Point place = c.window().placeInWindow(*container);
+        origin = {pxEdge(place.x), pxEdge(place.y)};
+    }
+    return QRect(left - origin.x, top - origin.y, right - left, bottom - top);
+}
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -129,7 +146,9 @@ QCursor drawnCursor(const char* asset, QPoint fallbackHotSpot)
 
 } // namespace
 
-QCursor cursor(forms::Cursor c)
+namespace {
+
+QCursor makeCursor(forms::Cursor c)
 {
     switch (c) {
     case forms::Cursor::Default:
@@ -157,6 +176,18 @@ QCursor cursor(forms::Cursor c)
         return drawnCursor("cursor_jewel", {16, 16});
     }
     return Qt::ArrowCursor;
+}
+
+} // namespace
+
+QCursor cursor(forms::Cursor c)
+{
+    // Each pointer is made from its picture once and reused.
+    static std::unordered_map<int, QCursor> made;
+    auto it = made.find(static_cast<int>(c));
+    if (it == made.end())
+        it = made.emplace(static_cast<int>(c), makeCursor(c)).first;
+    return it->second;
 }
 
 } // namespace app

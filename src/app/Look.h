@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace app {
@@ -22,6 +24,23 @@ QPixmap picture(const std::string& asset, QSize size = {});
 QSize naturalSize(const std::string& asset);
 QCursor cursor(forms::Cursor cursor);
 
-inline int px(int twips) { return twips / forms::kTwipsPerPixel; }
+// The pixel edge nearest to a place in twips. Every edge of a control is
+// rounded once, from its place in the window, so that it lands on the pixel
+// its twips give whatever containers it lies in.
+constexpr int pxEdge(int twips)
+{
+    const int shifted = twips + forms::kTwipsPerPixel / 2;
+    return shifted >= 0 ? shifted / forms::kTwipsPerPixel : -((-shifted + forms::kTwipsPerPixel - 1) / forms::kTwipsPerPixel);
+}
+
+// The twips of a pixel's centre: a click there reaches what the pixel shows.
+inline forms::Point twipsAt(QPoint pixel)
+{
+    return {pixel.x() * forms::kTwipsPerPixel + forms::kTwipsPerPixel / 2,
+            pixel.y() * forms::kTwipsPerPixel + forms::kTwipsPerPixel / 2};
+}
+
+// A control's pixel rectangle in its container's widget (or the window's).
+QRect pixelRect(const forms::Control& control);
 
 } // namespace app

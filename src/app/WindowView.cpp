@@ -13,11 +13,12 @@ namespace app {
 
 using forms::ControlKind;
 
-WindowView::WindowView(forms::Window& window, std::function<void()> afterEvent)
+WindowView::WindowView(forms::Window& window, ViewEvents events)
     : QWidget(nullptr,
               (window.toolWindow() ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint | Qt::CustomizeWindowHint),
       window_(window),
-      afterEvent_(std::move(afterEvent))
+      windowId_(window.id()),
+      events_(std::move(events))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
@@ -70,13 +71,14 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
                 // keyboard (Tab to it, Space to choose) selects it here, and
                 // the model decides what follows.
                 QObject::connect(button, &QAbstractButton::toggled, button, [this, button, control](bool checked) {
-                    if (checked && !control->selected())
-                        window_.program().run([control] { control->setSelected(true); });
-                    else if (!checked && control->selected() && !window_.closed()) {
-                        const QSignalBlocker quiet(button);  // Space on a chosen option leaves it chosen
-                        button->setChecked(true);
-                    }
-                    afterEvent_();
+                    input([&] {
+                        if (checked && !control->selected())
+                            window_.program().run([control] { control->setSelected(true); });
+                        else if (!checked && control->selected() && !window_.closed()) {
+                            const QSignalBlocker quiet(button);  // Space on a chosen option leaves it chosen
+                            button->setChecked(true);
+                        }
+                    });
                 });
                 w = button;
                 break;
@@ -89,8 +91,7 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
                 // Typing and pasting alike go through the model, whose text
                 // box keeps its maximum length.
                 QObject::connect(edit, &QLineEdit::textEdited, edit, [this, control](const QString& text) {
-                    window_.program().typeText(window_, control->name().c_str(), text.toStdString());
-                    afterEvent_();
+                    input([&] { window_.program().typeText(window_, control->name().c_str(), text.toStdString()); });
                 });
                 w = edit;
                 break;
@@ -112,48 +113,58 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
 
 void WindowView::sync()
 {
-    const QRect geometry(px(window_.left()), px(window_.top()), px(window_.width()), px(window_.height()));
+    const QRect geometry(pxEdge(window_.left()), pxEdge(window_.top()), pxEdge(window_.width()), pxEdge(window_.height()));
     if (pos() != geometry.topLeft())
         move(geometry.topLeft());
     if (size() != geometry.size())
         setFixedSize(geometry.size());
-    syncControls(window_.controls());
-    update();
+    syncControls(window_.controls(), false);
 }
 
-void WindowView::syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls)
+void WindowView::syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls, bool containerChanged)
 {
     for (const auto& owned : controls) {
         const forms::Control& c = *owned;
         QWidget* w = widgets_.value(&c, nullptr);
         if (!w)
             continue;
-        switch (c.kind()) {
-        case ControlKind::Label:
-            syncLabel(*static_cast<QLabel*>(w), c);
-            break;
-        case ControlKind::Image:
-        case ControlKind::Picture:
-            static_cast<PictureWidget*>(w)->sync();
-            break;
-        case ControlKind::Frame:
-            syncFrame(*static_cast<QFrame*>(w), c);
-            break;
-        case ControlKind::OptionButton: {
-            auto* button = static_cast<QRadioButton*>(w);
-            const QSignalBlocker quiet(button);  // bringing it in step is no choice of the player's
-            syncOption(*button, c, reachable(c) && c.enabledWithContainers() && window_.enabled());
-            break;
-        }
-        case ControlKind::TextBox: {
-            syncTextBox(*static_cast<QLineEdit*>(w), c, reachable(c) && c.enabledWithContainers() && window_.enabled());
-            break;
-        }
-        case ControlKind::Flag:
-            break;
+        // Place and visibility are cheap to compare; the rest of a widget is
+        // brought in step only when its control changed, so that a clock tick
+        // repaints the clock and nothing else.
+        syncCommon(*w, c);
+        auto last = synced_.find(&c);
+        const bool changed = containerChanged || last == synced_.end() || *last != c.revision();
+        const bool reached = c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::TextBox;
+        if (changed || reached) {
+            synced_.insert(&c, c.revision());
+            switch (c.kind()) {
+            case ControlKind::Label:
+                syncLabel(*static_cast<QLabel*>(w), c);
+                break;
+            case ControlKind::Image:
+            case ControlKind::Picture:
+                static_cast<PictureWidget*>(w)->sync();
+                break;
+            case ControlKind::Frame:
+                syncFrame(*static_cast<QFrame*>(w), c);
+                break;
+            case ControlKind::OptionButton: {
+                // Whether the keyboard reaches it depends on the controls
+                // above it, so it is looked at every time.
+                auto* button = static_cast<QRadioButton*>(w);
+                const QSignalBlocker quiet(button);  // bringing it in step is no choice of the player's
+                syncOption(*button, c, reachable(c) && c.enabledWithContainers() && window_.enabled());
+                break;
+            }
+            case ControlKind::TextBox:
+                syncTextBox(*static_cast<QLineEdit*>(w), c, reachable(c) && c.enabledWithContainers() && window_.enabled());
+                break;
+            case ControlKind::Flag:
+                break;
+            }
         }
         if (c.isContainer())
-            syncControls(c.children());
+            syncControls(c.children(), changed);
     }
 }
 
@@ -178,20 +189,30 @@ void WindowView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint p = event->position().toPoint();
-    window_.program().click(window_, p.x() * forms::kTwipsPerPixel, p.y() * forms::kTwipsPerPixel);
-    afterEvent_();
+    const forms::Point at = twipsAt(event->position().toPoint());
+    input([&] { window_.program().click(window_, at.x, at.y); });
+}
+
+void WindowView::input(const std::function<void()>& work)
+{
+    if (events_.beforeInput(windowId_))
+        work();
+    events_.afterEvent();
 }
 
 void WindowView::mouseMoveEvent(QMouseEvent* event) { updateCursor(event->position().toPoint()); }
 
 void WindowView::updateCursor(QPoint p)
 {
-    const forms::Control* c = window_.hitTest({p.x() * forms::kTwipsPerPixel, p.y() * forms::kTwipsPerPixel});
+    const forms::Control* c = window_.hitTest(twipsAt(p));
     // A control without a pointer of its own shows its container's.
     while (c && c->cursor() == forms::Cursor::Default)
         c = c->container();
-    setCursor(app::cursor(c ? c->cursor() : forms::Cursor::Default));
+    const forms::Cursor wanted = c ? c->cursor() : forms::Cursor::Default;
+    if (wanted != shownCursor_) {
+        shownCursor_ = wanted;
+        setCursor(app::cursor(wanted));
+    }
 }
 
 void WindowView::closeEvent(QCloseEvent* event)

@@ -5,9 +5,19 @@
 #include <QHash>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace app {
+
+// What a view asks of the front end around the player's input.
+struct ViewEvents {
+    // Brings the game's clock to the input's time; false when what fell due
+    // meanwhile closed the window, which then takes no input.
+    std::function<bool(std::uint64_t windowId)> beforeInput;
+    // Repaints what the input changed.
+    std::function<void()> afterEvent;
+};
 
 // The top-level widget of one model window: a real Qt widget for every
 // visible control, kept in step with the model. Mouse presses become points
@@ -15,7 +25,7 @@ namespace app {
 // nothing of the game.
 class WindowView : public QWidget {
 public:
-    WindowView(forms::Window& window, std::function<void()> afterEvent);
+    WindowView(forms::Window& window, ViewEvents events);
 
     forms::Window& window() const { return window_; }
     void sync();
@@ -30,13 +40,19 @@ protected:
 
 private:
     void build(const std::vector<std::unique_ptr<forms::Control>>& controls, QWidget* parent);
-    void syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls);
+    void syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls, bool containerChanged);
     void updateCursor(QPoint pos);
     bool reachable(const forms::Control& control) const;
+    // Runs one input of the player's, at its real time.
+    void input(const std::function<void()>& work);
 
     forms::Window& window_;
-    std::function<void()> afterEvent_;
+    std::uint64_t windowId_;
+    ViewEvents events_;
     QHash<const forms::Control*, QWidget*> widgets_;
+    // The revision of each control when its widget was last brought in step.
+    QHash<const forms::Control*, std::uint64_t> synced_;
+    forms::Cursor shownCursor_ = forms::Cursor::Default;
 };
 
 } // namespace app

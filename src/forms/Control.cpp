@@ -36,7 +36,7 @@ Control& Control::adopt(std::unique_ptr<Control> child)
     return *children_.back();
 }
 
-void Control::changed() { window_.program().noteChange(); }
+void Control::changed() { revision_ = window_.program().noteChange(); }
 
 void Control::setLeft(int left) { move(left, rect_.top); }
 
@@ -108,7 +108,7 @@ void Control::setSelected(bool selected)
     for (const auto& sibling : siblings)
         if (sibling.get() != this && sibling->kind_ == ControlKind::OptionButton && sibling->selected_) {
             sibling->selected_ = false;
-            changed();
+            sibling->changed();
         }
     click();
 }

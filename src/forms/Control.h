@@ -2,6 +2,7 @@
 
 #include "forms/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,6 +138,10 @@ public:
     std::function<void()> onClick;
     void click();
 
+    // The program's revision at this control's last change: the front end
+    // brings a widget in step only when it moved.
+    std::uint64_t revision() const { return revision_; }
+
 private:
     void changed();
 
@@ -160,6 +165,7 @@ private:
     std::string asset_;
     bool stretch_;
     bool selected_ = false;
+    std::uint64_t revision_ = 0;
     std::vector<std::unique_ptr<Control>> children_;
 };
 

@@ -57,7 +57,7 @@ public:
     // Counts every change that the player could see; the front end repaints
     // when it moves.
     std::uint64_t revision() const { return revision_; }
-    void noteChange() { ++revision_; }
+    std::uint64_t noteChange() { return ++revision_; }
 
     // Window lifetimes, used by Window and WindowSlot.
     void open(Window& window);

@@ -1,0 +1,158 @@
+// The front end drives the game from a clock on the real event loop. Here
+// the clock is the test's: it moves only when the test says, and the event
+// loop then delivers what fell due, as it would in the program.
+#include "app/FrontEnd.h"
+#include "app/WindowView.h"
+#include "banks/CategoryId.h"
+#include "forms/Window.h"
+#include "question/QuestionWindow.h"
+#include "round/BoardWindow.h"
+#include "round/ChooserEntries.h"
+#include "round/ExitConfirmWindow.h"
+#include "round/SetupWindow.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RealClockTest : ::testing::Test {
+    std::int64_t now = 0;
+    app::FrontEnd frontEnd{app::FrontEnd::Clock([this] { return now; })};
+
+    void SetUp() override { frontEnd.start(); }
+
+    // Lets time pass on the clock and the event loop deliver what fell due.
+    void pass(std::int64_t ms)
+    {
+        now += ms;
+        frontEnd.clockMoved();
+        for (int i = 0; i < 1000; ++i) {
+            const auto due = frontEnd.program().scheduler().nextDue();
+            if (!due || *due > now)
+                break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
+    app::WindowView& view(const char* name)
+    {
+        for (forms::Window* w : frontEnd.program().windows())
+            if (w->name() == name)
+                return *frontEnd.viewOf(*w);
+        throw std::logic_error("no such window");
+    }
+
+    // A real mouse click where the control shows.
+    void clickOn(const char* windowName, const std::string& control)
+    {
+        app::WindowView& v = view(windowName);
+        const auto p = v.window().visiblePoint(v.window().control(control));
+        ASSERT_TRUE(p.has_value()) << control;
+        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(p->x / 15, p->y / 15));
+    }
+
+    void startTwoPlayerRound()
+    {
+        pass(15'000);  // the splash
+        clickOn("Form2", "Option2");
+        clickOn("Form2", "Option5");
+        clickOn("Form2", "Label11");
+        // The jewels' placement timers tick once a millisecond until each
+        // jewel lies under its book.
+        for (int ms = 0; ms < 10'000 && placing(); ++ms)
+            pass(1);
+    }
+
+    bool placing()
+    {
+        for (const auto& timer : board().timers())
+            if (timer->enabled() && timer->interval() == 1)
+                return true;
+        return false;
+    }
+
+    game::BoardWindow& board() { return frontEnd.game().Form3(); }
+};
+
+TEST_F(RealClockTest, theRoundClockTicksOnceASecond)
+{
+    startTwoPlayerRound();
+    const std::string before = board().Label38.caption();
+    for (int ms = 0; ms < 1000 && board().Label38.caption() == before; ++ms)
+        pass(1);
+    const std::string start = board().Label38.caption();  // it has just ticked
+    pass(999);
+    EXPECT_EQ(board().Label38.caption(), start);
+    pass(1);
+    const std::string afterOne = board().Label38.caption();
+    EXPECT_NE(afterOne, start);
+    pass(999);
+    EXPECT_EQ(board().Label38.caption(), afterOne);
+    pass(1);
+    EXPECT_NE(board().Label38.caption(), afterOne);
+}
+
+// A window of the test's own whose 1 ms timer counts its ticks.
+struct CountingWindow : forms::Window {
+    explicit CountingWindow(forms::Program& program)
+        : Window(program, {.name = "Counting", .clientWidth = 600, .clientHeight = 600})
+    {
+        addTimer("Timer1", 1, true).onTick = [this] { ++ticks; };
+    }
+    int ticks = 0;
+};
+
+TEST_F(RealClockTest, aOneMillisecondTimerTicksOnceAfterAStall)
+{
+    auto window = std::make_unique<CountingWindow>(frontEnd.program());
+    frontEnd.program().open(*window);
+    frontEnd.sync();
+    pass(1);
+    EXPECT_EQ(window->ticks, 1);
+    pass(500);  // the event loop was busy elsewhere for half a second
+    EXPECT_EQ(window->ticks, 2);
+    pass(1);
+    EXPECT_EQ(window->ticks, 3);
+    frontEnd.program().run([&] { window->close(); });
+    frontEnd.sync();
+}
+
+TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
+{
+    startTwoPlayerRound();
+    const std::string before = board().Label38.caption();
+    for (int ms = 0; ms < 1000 && board().Label38.caption() == before; ++ms)
+        pass(1);
+    pass(400);  // the round clock ticked 400 ms ago, and nothing has run since
+    clickOn("Form3", "Picture45");
+    const auto& quran = game::kChooserEntries[static_cast<std::size_t>(banks::index(banks::CategoryId::Quran))];
+    clickOn("Form3", quran.label);
+    pass(1);  // the draw
+    game::QuestionWindow& question = *frontEnd.game().questionWindow(banks::CategoryId::Quran).ifOpen();
+    ASSERT_TRUE(question.Frame1.visible());
+    EXPECT_EQ(question.Label7.caption(), "30");
+    pass(998);
+    EXPECT_EQ(question.Label7.caption(), "30");  // 999 ms after the click
+    pass(2);
+    EXPECT_EQ(question.Label7.caption(), " 29");  // a second after the draw
+}
+
+TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
+{
+    startTwoPlayerRound();
+    clickOn("Form3", "Image2");
+    ASSERT_TRUE(frontEnd.game().Form15.isOpen());
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { clickOn("Form15", "Label3"); });
+    // Only a guard: the loop should end at the click, long before this.
+    QTimer::singleShot(10'000, &loop, [&] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(frontEnd.program().ended());
+}
+
+} // namespace
