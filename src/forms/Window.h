@@ -64,6 +64,11 @@ public:
     std::optional<Point> visiblePoint(const Control& control) const;
     // The window-relative place of a control, through its containers.
     Point placeInWindow(const Control& control) const;
+    // No part of the control can be seen, however it is shown itself: it
+    // lies wholly outside its containers or the client area, or wholly
+    // beneath shown opaque controls stacked above it (windowed controls and
+    // labels with a back of their own). What a control holds never covers it.
+    bool outOfSight(const Control& control) const;
 
     int left() const { return left_; }
     int top() const { return top_; }
