@@ -124,6 +124,7 @@ Window::Window(Program& program, WindowDesign d)
       height_(d.clientHeight),
       backColour_(d.backColour),
       caption_(std::move(d.caption)),
+      accessibleName_(d.accessibleName),
       backgroundAsset_(d.backgroundAsset),
       toolWindow_(d.toolWindow)
 {

@@ -23,6 +23,7 @@ struct WindowDesign {
     int top = 0;
     Colour backColour = 0x00FFFFFF;
     std::string caption{};
+    const char* accessibleName = "";  // what the window is in the game, as a screen reader names it
     const char* backgroundAsset = "";  // drawn from the top-left corner, unscaled
     bool toolWindow = false;
 };
@@ -80,6 +81,7 @@ public:
 
     Colour backColour() const { return backColour_; }
     const std::string& caption() const { return caption_; }
+    const std::string& accessibleName() const { return accessibleName_; }
     const std::string& backgroundAsset() const { return backgroundAsset_; }
     bool toolWindow() const { return toolWindow_; }
 
@@ -116,6 +118,7 @@ private:
     int height_;
     Colour backColour_;
     std::string caption_;
+    std::string accessibleName_;
     std::string backgroundAsset_;
     bool toolWindow_;
     bool visible_ = false;
