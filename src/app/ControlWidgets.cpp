@@ -1,6 +1,7 @@
 #include "app/ControlWidgets.h"
 
 #include "app/Look.h"
+#include "forms/Window.h"
 
 #include <QPainter>
 
@@ -33,8 +34,11 @@ void syncCommon(QWidget& widget, const forms::Control& c)
     const QRect rect(px(c.left()), px(c.top()), px(c.rect().width), px(c.rect().height));
     if (widget.geometry() != rect)
         widget.setGeometry(rect);
-    if (widget.isVisibleTo(widget.parentWidget()) != c.visible())
-        widget.setVisible(c.visible());
+    // What cannot be seen is not shown at all, so that nothing tells where
+    // a covered jewel lies.
+    const bool shown = c.visible() && !c.window().outOfSight(c);
+    if (widget.isVisibleTo(widget.parentWidget()) != shown)
+        widget.setVisible(shown);
 }
 
 PictureWidget::PictureWidget(const forms::Control& control, QWidget* parent) : QWidget(parent), control_(control)
