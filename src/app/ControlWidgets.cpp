@@ -104,7 +104,13 @@ void syncFrame(QFrame& frame, const forms::Control& c)
 void syncOption(QRadioButton& button, const forms::Control& c, bool usable)
 {
     syncCommon(button, c);
-    button.setChecked(c.selected());
+    if (button.isChecked() != c.selected()) {
+        // The model chooses and clears; Qt's own exclusivity must neither
+        // refuse to clear an option nor clear another one meanwhile.
+        button.setAutoExclusive(false);
+        button.setChecked(c.selected());
+        button.setAutoExclusive(true);
+    }
     // Drawn greyed only when the design disables it; out of reach, it only
     // takes no keyboard focus.
     button.setEnabled(c.enabled());
