@@ -3,6 +3,7 @@
 #include "app/ControlWidgets.h"
 #include "app/Look.h"
 #include "app/PictureWords.h"
+#include "app/WindowView.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,12 +12,14 @@ namespace app {
 
 namespace {
 
-// A picture box or image is a plain widget to Qt, which would report it as
-// an anonymous client area.
-QAccessibleInterface* pictureInterface(const QString& className, QObject* object)
+// A window and a picture are plain widgets to Qt, which would report them
+// as anonymous client areas.
+QAccessibleInterface* plainWidgetInterface(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QWidget"))
         return nullptr;
+    if (auto* view = dynamic_cast<WindowView*>(object))
+        return new QAccessibleWidget(view, QAccessible::Window);
     if (auto* picture = dynamic_cast<PictureWidget*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     return nullptr;
@@ -25,7 +28,7 @@ QAccessibleInterface* pictureInterface(const QString& className, QObject* object
 void installFactoryOnce()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(pictureInterface);
+        QAccessible::installFactory(plainWidgetInterface);
         return true;
     }();
     (void)installed;

@@ -11,7 +11,7 @@ namespace app {
 // What a screen reader learns beyond what Qt's widgets tell of themselves:
 // the name of each window, the words painted in pictures, and the names of
 // controls whose words stand in another control beside or beneath them.
-// Pictures are reported as pictures.
+// Windows are reported as windows and pictures as pictures.
 void exposeWindow(QWidget& view, const forms::Window& window);
 void exposeControl(QWidget& widget, const forms::Control& control);
 

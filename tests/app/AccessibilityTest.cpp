@@ -171,7 +171,9 @@ TEST_F(AccessibilityTest, everyWindowIsNamedByWhatItIsInTheGame)
 {
     std::map<std::string, std::string> seen;
     auto look = [&](const char* window) {
-        seen[window] = accessible(view(window)).text(QAccessible::Name).toStdString();
+        QAccessibleInterface& a = accessible(view(window));
+        EXPECT_EQ(a.role(), QAccessible::Window) << window;
+        seen[window] = a.text(QAccessible::Name).toStdString();
     };
     look("Form2");
     startTwoPlayerRound();
