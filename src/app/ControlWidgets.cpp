@@ -1,6 +1,7 @@
 #include "app/ControlWidgets.h"
 
 #include "app/Look.h"
+#include "forms/Window.h"
 
 #include <QPainter>
 
@@ -33,8 +34,11 @@ void syncCommon(QWidget& widget, const forms::Control& c)
     const QRect rect = pixelRect(c);
     if (widget.geometry() != rect)
         widget.setGeometry(rect);
-    if (widget.isVisibleTo(widget.parentWidget()) != c.visible())
-        widget.setVisible(c.visible());
+    // What cannot be seen is not shown at all, so that nothing tells where
+    // a covered jewel lies.
+    const bool shown = c.visible() && !c.window().outOfSight(c);
+    if (widget.isVisibleTo(widget.parentWidget()) != shown)
+        widget.setVisible(shown);
 }
 
 PictureWidget::PictureWidget(const forms::Control& control, QWidget* parent) : QWidget(parent), control_(control)
@@ -100,7 +104,13 @@ void syncFrame(QFrame& frame, const forms::Control& c)
 void syncOption(QRadioButton& button, const forms::Control& c, bool usable)
 {
     syncCommon(button, c);
-    button.setChecked(c.selected());
+    if (button.isChecked() != c.selected()) {
+        // The model chooses and clears; Qt's own exclusivity must neither
+        // refuse to clear an option nor clear another one meanwhile.
+        button.setAutoExclusive(false);
+        button.setChecked(c.selected());
+        button.setAutoExclusive(true);
+    }
     // Drawn greyed only when the design disables it; out of reach, it only
     // takes no keyboard focus.
     button.setEnabled(c.enabled());

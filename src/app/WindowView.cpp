@@ -1,5 +1,6 @@
 #include "app/WindowView.h"
 
+#include "app/Accessibility.h"
 #include "app/ControlWidgets.h"
 #include "app/Look.h"
 #include "forms/Program.h"
@@ -29,6 +30,7 @@ WindowView::WindowView(forms::Window& window, ViewEvents events)
     setPalette(palette);
     // Right to left is for the texts; the layout is the design's, never mirrored.
     setLayoutDirection(Qt::LeftToRight);
+    exposeWindow(*this, window);
     build(window.controls(), this);
     sync();
 }
@@ -64,21 +66,17 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
             }
             case ControlKind::OptionButton: {
                 auto* button = new QRadioButton(parent);
-                button->setAutoExclusive(false);
                 button->setFocusPolicy(Qt::TabFocus);
                 forms::Control* control = const_cast<forms::Control*>(&c);
                 // The mouse reaches the option through the hit test; the
-                // keyboard (Tab to it, Space to choose) selects it here, and
-                // the model decides what follows.
-                QObject::connect(button, &QAbstractButton::toggled, button, [this, button, control](bool checked) {
-                    input([&] {
-                        if (checked && !control->selected())
-                            window_.program().run([control] { control->setSelected(true); });
-                        else if (!checked && control->selected() && !window_.closed()) {
-                            const QSignalBlocker quiet(button);  // Space on a chosen option leaves it chosen
-                            button->setChecked(true);
-                        }
-                    });
+                // keyboard (Tab to it, Space or the arrows to choose) selects
+                // it here, and the model decides what follows. Qt clears the
+                // other options of the group as the model does, and a chosen
+                // option of a group stays chosen.
+                QObject::connect(button, &QAbstractButton::toggled, button, [this, control](bool checked) {
+                    if (!checked || control->selected())
+                        return;
+                    input([&] { window_.program().run([control] { control->setSelected(true); }); });
                 });
                 w = button;
                 break;
@@ -104,6 +102,7 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
             if (c.kind() != ControlKind::TextBox)
                 w->setAttribute(Qt::WA_TransparentForMouseEvents);
             w->setObjectName(QString::fromStdString(c.name()));
+            exposeControl(*w, c);
             widgets_.insert(&c, w);
             if (c.isContainer())
                 build(c.children(), w);

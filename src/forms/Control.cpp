@@ -14,6 +14,7 @@ Control::Control(Window& window, Control* container, ControlDesign d)
       visible_(d.visible),
       enabled_(d.enabled),
       cursor_(d.cursor),
+      labelledBy_(d.labelledBy),
       caption_(std::move(d.caption)),
       font_(d.font),
       foreColour_(d.foreColour),

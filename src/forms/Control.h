@@ -57,6 +57,10 @@ struct ControlDesign {
     bool visible = true;
     bool enabled = true;
     Cursor cursor = Cursor::Default;
+    // The control whose caption, or whose picture's words, name this one for
+    // a screen reader: an option's caption label, a text box's heading, the
+    // picture of words beneath an entry box.
+    const char* labelledBy = "";
     // Label and text box
     std::string caption{};
     Font font{};
@@ -110,6 +114,7 @@ public:
     bool shownWithContainers() const;
 
     Cursor cursor() const { return cursor_; }
+    const std::string& labelledBy() const { return labelledBy_; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -153,6 +158,7 @@ private:
     bool visible_;
     bool enabled_;
     Cursor cursor_;
+    std::string labelledBy_;
     std::string caption_;
     Font font_;
     Colour foreColour_;

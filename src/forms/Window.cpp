@@ -2,9 +2,117 @@
 
 #include "forms/Program.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace forms {
+
+namespace {
+
+Rect intersection(const Rect& a, const Rect& b)
+{
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+// Takes a rectangle away from a set of disjoint rectangles, which stay
+// disjoint: what is left of each is cut into the strips above and below the
+// cut and the pieces left and right of it.
+void subtract(std::vector<Rect>& parts, const Rect& r)
+{
+    std::vector<Rect> rest;
+    for (const Rect& p : parts) {
+        const Rect cut = intersection(p, r);
+        if (isEmpty(cut)) {
+            rest.push_back(p);
+            continue;
+        }
+        const int pRight = p.left + p.width, pBottom = p.top + p.height;
+        const int cutRight = cut.left + cut.width, cutBottom = cut.top + cut.height;
+        if (cut.top > p.top)
+            rest.push_back({p.left, p.top, p.width, cut.top - p.top});
+        if (cutBottom < pBottom)
+            rest.push_back({p.left, cutBottom, p.width, pBottom - cutBottom});
+        if (cut.left > p.left)
+            rest.push_back({p.left, cut.top, cut.left - p.left, cut.height});
+        if (cutRight < pRight)
+            rest.push_back({cutRight, cut.top, pRight - cutRight, cut.height});
+    }
+    parts = std::move(rest);
+}
+
+// What hides whatever lies beneath it. Flags are state and are never drawn;
+// a transparent label and an image let what is beneath show through.
+bool opaque(const Control& c)
+{
+    switch (c.kind()) {
+    case ControlKind::Flag:
+    case ControlKind::Image:
+        return false;
+    case ControlKind::Label:
+        return !c.transparent();
+    case ControlKind::Picture:
+    case ControlKind::Frame:
+    case ControlKind::OptionButton:
+    case ControlKind::TextBox:
+        break;
+    }
+    return true;
+}
+
+// Walks a window's controls in the order they are drawn, bottom to top and
+// each container before what it holds, and takes from the part of one
+// control that could be seen whatever is drawn over it.
+class Sight {
+public:
+    explicit Sight(const Control& target) : target_(target) {}
+
+    // False once the answer is known.
+    bool walk(const std::vector<std::unique_ptr<Control>>& controls, Point origin, const Rect& clip, bool shown)
+    {
+        for (bool windowedLayer : {false, true}) {
+            for (const auto& owned : controls) {
+                const Control& c = *owned;
+                if (c.windowed() != windowedLayer)
+                    continue;
+                const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
+                const Rect seen = intersection(place, clip);
+                if (&c == &target_) {
+                    found_ = true;
+                    if (!isEmpty(seen))
+                        parts_.push_back(seen);
+                    if (parts_.empty())
+                        return false;
+                    continue;  // what it holds never covers it
+                }
+                const bool cShown = shown && c.visible();
+                if (found_ && cShown && opaque(c)) {
+                    subtract(parts_, seen);
+                    if (parts_.empty())
+                        return false;
+                }
+                if (c.isContainer() && (cShown || !found_) &&
+                    !walk(c.children(), {place.left, place.top}, seen, cShown))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool outOfSight() const { return found_ && parts_.empty(); }
+
+private:
+    const Control& target_;
+    bool found_ = false;
+    std::vector<Rect> parts_;
+};
+
+} // namespace
 
 Window::Window(Program& program, WindowDesign d)
     : program_(program),
@@ -16,6 +124,7 @@ Window::Window(Program& program, WindowDesign d)
       height_(d.clientHeight),
       backColour_(d.backColour),
       caption_(std::move(d.caption)),
+      accessibleName_(d.accessibleName),
       backgroundAsset_(d.backgroundAsset),
       toolWindow_(d.toolWindow)
 {
@@ -130,6 +239,13 @@ Point Window::placeInWindow(const Control& control) const
         p.y += c->top();
     }
     return p;
+}
+
+bool Window::outOfSight(const Control& control) const
+{
+    Sight sight(control);
+    sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
+    return sight.outOfSight();
 }
 
 void Window::move(int left, int top)

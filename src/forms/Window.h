@@ -23,6 +23,7 @@ struct WindowDesign {
     int top = 0;
     Colour backColour = 0x00FFFFFF;
     std::string caption{};
+    const char* accessibleName = "";  // what the window is in the game, as a screen reader names it
     const char* backgroundAsset = "";  // drawn from the top-left corner, unscaled
     bool toolWindow = false;
 };
@@ -64,6 +65,11 @@ public:
     std::optional<Point> visiblePoint(const Control& control) const;
     // The window-relative place of a control, through its containers.
     Point placeInWindow(const Control& control) const;
+    // No part of the control can be seen, however it is shown itself: it
+    // lies wholly outside its containers or the client area, or wholly
+    // beneath shown opaque controls stacked above it (windowed controls and
+    // labels with a back of their own). What a control holds never covers it.
+    bool outOfSight(const Control& control) const;
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -75,6 +81,7 @@ public:
 
     Colour backColour() const { return backColour_; }
     const std::string& caption() const { return caption_; }
+    const std::string& accessibleName() const { return accessibleName_; }
     const std::string& backgroundAsset() const { return backgroundAsset_; }
     bool toolWindow() const { return toolWindow_; }
 
@@ -111,6 +118,7 @@ private:
     int height_;
     Colour backColour_;
     std::string caption_;
+    std::string accessibleName_;
     std::string backgroundAsset_;
     bool toolWindow_;
     bool visible_ = false;

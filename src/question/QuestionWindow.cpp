@@ -104,7 +104,8 @@ const banks::QuestionBank& bankFor(banks::CategoryId id) { return *banks::bankOf
 
 QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
     : Window(game.program(), {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
-                              .top = d.windowTop, .backColour = d.windowColour, .toolWindow = true}),
+                              .top = d.windowTop, .backColour = d.windowColour, .accessibleName = d.accessibleName,
+                              .toolWindow = true}),
       designed_(build(*this, d, bankFor(d.category))),
       Frame1(control(kPanel)),
       Label1(control("Label1")),

@@ -170,7 +170,7 @@ bool build(forms::Window& w)
 
 BoardWindow::BoardWindow(Game& game, int serial)
     : Window(game.program(), {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
-                              .backColour = kLightCyan, .toolWindow = true}),
+                              .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true}),
       designed_(build(*this)),
       Frame4(control("Frame4")),
       Frame5(control("Frame5")),

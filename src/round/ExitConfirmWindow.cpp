@@ -20,11 +20,13 @@ ControlDesign textPicture(const char* name, forms::Rect rect, const char* asset)
     return {.kind = ControlKind::Image, .name = name, .rect = rect, .asset = asset, .stretch = true};
 }
 
-ControlDesign entry(const char* name, int left, Cursor cursor)
+// An entry box with an empty caption: its words are those of the picture
+// beneath it.
+ControlDesign entry(const char* name, int left, Cursor cursor, const char* picture)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = {left, 1080, 2775, 465}, .cursor = cursor,
-            .font = fonts::timesNewRoman(18), .foreColour = 0x0000FFFF, .alignment = Alignment::Centre,
-            .border = true, .transparent = true};
+            .labelledBy = picture, .font = fonts::timesNewRoman(18), .foreColour = 0x0000FFFF,
+            .alignment = Alignment::Centre, .border = true, .transparent = true};
 }
 
 bool build(forms::Window& w)
@@ -32,8 +34,8 @@ bool build(forms::Window& w)
     w.add(textPicture("Image1", {-3720, 240, 9645, 540}, "exit_title"));
     w.add(textPicture("Image3", {-3600, 1080, 9645, 480}, "exit_back_text"));
     w.add(textPicture("Image2", {-6600, 1080, 9645, 480}, "exit_leave_text"));
-    w.add(entry("Label1", 3600, Cursor::HandRight));
-    w.add(entry("Label3", 600, Cursor::HandLeft));
+    w.add(entry("Label1", 3600, Cursor::HandRight, "Image3"));
+    w.add(entry("Label3", 600, Cursor::HandLeft, "Image2"));
     return true;
 }
 
@@ -41,8 +43,8 @@ bool build(forms::Window& w)
 
 ExitConfirmWindow::ExitConfirmWindow(Game& game)
     : Window(game.program(), {.name = "Form15", .clientWidth = 6645, .clientHeight = 1785,
-                              .caption = std::string(39, ' ') + "زمرديا", .backgroundAsset = "exit_background",
-                              .toolWindow = true}),
+                              .caption = std::string(39, ' ') + "زمرديا", .accessibleName = "تأكيد الخروج",
+                              .backgroundAsset = "exit_background", .toolWindow = true}),
       designed_(build(*this)),
       Label1(control("Label1")),
       Label3(control("Label3")),

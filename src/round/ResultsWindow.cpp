@@ -191,7 +191,8 @@ const StatsCells& cellsOf(int player, banks::CategoryId category)
 } // namespace
 
 ResultsWindow::ResultsWindow(Game& game)
-    : Window(game.program(), {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite}),
+    : Window(game.program(), {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
+                              .accessibleName = "النتائج"}),
       designed_(build(*this)),
       Frame5(control("Frame5")),
       Frame1(control("Frame1")),

@@ -16,10 +16,11 @@ namespace {
 
 constexpr forms::Colour kLightYellow = 0x0080FFFF;
 
-ControlDesign option(const char* name, const char* frame, int left)
+// An option button and the label to its left that is its caption.
+ControlDesign option(const char* name, const char* frame, int left, const char* captionLabel)
 {
     return {.kind = ControlKind::OptionButton, .name = name, .parent = frame, .rect = {left, 120, 200, 190},
-            .backColour = kLightYellow};
+            .labelledBy = captionLabel, .backColour = kLightYellow};
 }
 
 ControlDesign choiceCaption(const char* name, const char* frame, forms::Rect rect, const char* caption)
@@ -34,10 +35,10 @@ ControlDesign heading(const char* name, forms::Rect rect, const char* caption, b
             .font = fonts::arial(21.75, true, italic), .alignment = Alignment::Centre, .transparent = true};
 }
 
-ControlDesign nameBox(const char* name, int top)
+ControlDesign nameBox(const char* name, int top, const char* heading)
 {
     return {.kind = ControlKind::TextBox, .name = name, .rect = {3720, top, 2415, 390}, .cursor = Cursor::IBeam,
-            .font = fonts::arial(12, true), .foreColour = 0x0000FFFF, .backColour = 0x00000080,
+            .labelledBy = heading, .font = fonts::arial(12, true), .foreColour = 0x0000FFFF, .backColour = 0x00000080,
             .alignment = Alignment::Right, .maxLength = 2400};
 }
 
@@ -62,24 +63,24 @@ std::vector<ControlDesign> design()
         {.kind = ControlKind::Label, .name = "Label21", .rect = {3240, 3240, 5655, 3135}, .backColour = kLightYellow,
          .border = true},
         {.kind = ControlKind::Frame, .name = "Frame1", .rect = {3720, 3360, 3375, 495}, .backColour = kLightYellow},
-        option("Option1", "Frame1", 2160),
+        option("Option1", "Frame1", 2160, "Label5"),
         choiceCaption("Label5", "Frame1", {1200, 90, 855, 285}, "لاعب واحد"),
-        option("Option2", "Frame1", 840),
+        option("Option2", "Frame1", 840, "Label6"),
         choiceCaption("Label6", "Frame1", {120, 90, 585, 285}, "لاعبـان"),
         {.kind = ControlKind::Frame, .name = "Frame2", .rect = {3480, 5400, 4335, 495}, .backColour = kLightYellow},
-        option("Option3", "Frame2", 4080),
+        option("Option3", "Frame2", 4080, "Label7"),
         choiceCaption("Label7", "Frame2", {3240, 105, 795, 285}, "ْ15 دقيقة"),
-        option("Option4", "Frame2", 3000),
+        option("Option4", "Frame2", 3000, "Label8"),
         choiceCaption("Label8", "Frame2", {2160, 105, 795, 285}, "ْ30 دقيقة"),
-        option("Option5", "Frame2", 1920),
+        option("Option5", "Frame2", 1920, "Label9"),
         choiceCaption("Label9", "Frame2", {1080, 105, 795, 285}, "ْ45 دقيقة"),
-        option("Option6", "Frame2", 840),
+        option("Option6", "Frame2", 840, "Label10"),
         choiceCaption("Label10", "Frame2", {0, 90, 825, 285}, "غير محد د"),
         heading("Label1", {7320, 3360, 1500, 480}, "اللاعبون"),
         heading("Label2", {5640, 3960, 3780, 480}, "اسم اللاعب الأول"),
-        nameBox("Text1", 3960),
+        nameBox("Text1", 3960, "Label2"),
         heading("Label3", {5640, 4680, 3780, 480}, "اسم اللاعب الثانى"),
-        nameBox("Text2", 4680),
+        nameBox("Text2", 4680, "Label3"),
         heading("Label4", {7560, 5400, 1500, 510}, "الزمن ", false),
         {.kind = ControlKind::Label, .name = "Label11", .rect = {5340, 5880, 1620, 480},
          .cursor = Cursor::PointingHand, .caption = "تـــــم ", .font = fonts::arial(20.25, true),
@@ -113,7 +114,8 @@ bool build(forms::Window& window)
 } // namespace
 
 SetupWindow::SetupWindow(Game& game)
-    : Window(game.program(), {.name = "Form2", .clientWidth = 11880, .clientHeight = 8880, .backColour = 0x00FFFFFF}),
+    : Window(game.program(), {.name = "Form2", .clientWidth = 11880, .clientHeight = 8880, .backColour = 0x00FFFFFF,
+                              .accessibleName = "إعداد الجولة"}),
       designed_(build(*this)),
       Picture13(control("Picture13")),
       Frame1(control("Frame1")),
@@ -139,17 +141,13 @@ SetupWindow::SetupWindow(Game& game)
     Option6.onClick = [this] { Option6_Click(); };
     // A caption label performs its option's choice, even when the option is
     // selected already.
-    bindCaption("Label5", Option1);
-    bindCaption("Label6", Option2);
-    bindCaption("Label7", Option3);
-    bindCaption("Label8", Option4);
-    bindCaption("Label9", Option5);
-    bindCaption("Label10", Option6);
+    for (forms::Control* o : {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6})
+        bindCaption(o->labelledBy(), *o);
     Label11.onClick = [this] { Label11_Click(); };
     Timer2.onTick = [this] { Timer2_Timer(); };
 }
 
-void SetupWindow::bindCaption(const char* label, forms::Control& option)
+void SetupWindow::bindCaption(const std::string& label, forms::Control& option)
 {
     control(label).onClick = [&option] {
         if (option.selected())

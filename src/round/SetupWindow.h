@@ -47,7 +47,7 @@ private:
     void Option6_Click();
     void Timer2_Timer();
     void Label11_Click();
-    void bindCaption(const char* label, forms::Control& option);
+    void bindCaption(const std::string& label, forms::Control& option);
 
     // The board this setup writes to, created by the first write. A board
     // created afresh after a time-out that ended the previous one starts

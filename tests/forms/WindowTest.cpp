@@ -194,5 +194,64 @@ TEST_F(WindowTest, reseededDrawsFollowTheClock)
     EXPECT_LT(later, 1.0);
 }
 
+// Each case lays out a few controls, "t" among them, in design order on a
+// window of 6000 x 6000 twips.
+struct SightCase {
+    const char* what;
+    std::vector<ControlDesign> design;
+    bool outOfSight;
+};
+
+ControlDesign box(const char* name, Rect rect, const char* parent = "")
+{
+    return {.kind = ControlKind::Picture, .name = name, .parent = parent, .rect = rect};
+}
+
+TEST(WindowSight, aControlIsOutOfSightWhenNoPartOfItCanBeSeen)
+{
+    constexpr Rect square{1000, 1000, 615, 615};
+    const std::vector<SightCase> cases{
+        {"alone", {box("t", square)}, false},
+        {"under a box of its size", {box("t", square), box("b", square)}, true},
+        {"under two boxes that meet over it",
+         {box("t", square), box("r", {1300, 900, 400, 900}), box("l", {900, 900, 400, 900})}, true},
+        {"under two boxes that leave a strip between them",
+         {box("t", square), box("r", {1310, 900, 400, 900}), box("l", {900, 900, 400, 900})}, false},
+        {"over a box", {box("b", square), box("t", square)}, false},
+        {"under a transparent label",
+         {box("t", square), {.kind = ControlKind::Label, .name = "l", .rect = square, .transparent = true}}, false},
+        {"a label under a label with a back",
+         {{.kind = ControlKind::Label, .name = "t", .rect = square}, {.kind = ControlKind::Label, .name = "l", .rect = square}},
+         true},
+        {"a label under a box that comes earlier in the design",
+         {box("b", square), {.kind = ControlKind::Label, .name = "t", .rect = square}}, true},
+        {"under an image", {box("t", square), {.kind = ControlKind::Image, .name = "i", .rect = square}}, false},
+        {"under a hidden box", {box("t", square), {.kind = ControlKind::Picture, .name = "b", .rect = square, .visible = false}},
+         false},
+        {"under a box in a hidden frame",
+         {box("t", square), {.kind = ControlKind::Frame, .name = "f", .rect = {0, 0, 3000, 3000}, .visible = false},
+          box("b", square, "f")},
+         false},
+        {"under a flag", {box("t", square), {.kind = ControlKind::Flag, .name = "c", .rect = square}}, false},
+        {"a frame filled by what it holds",
+         {{.kind = ControlKind::Frame, .name = "t", .rect = square}, box("inner", {0, 0, 615, 615}, "t")}, false},
+        {"in a panel under a box stacked above the panel",
+         {{.kind = ControlKind::Frame, .name = "panel", .rect = {500, 500, 3000, 3000}},
+          box("t", {500, 500, 615, 615}, "panel"), box("cell", square)},
+         true},
+        {"wholly outside its frame",
+         {{.kind = ControlKind::Frame, .name = "f", .rect = {0, 0, 1000, 1000}}, box("t", {1000, 0, 500, 500}, "f")}, true},
+        {"partly outside the window, the rest covered",
+         {box("t", {5800, 0, 615, 615}), box("b", {5800, 0, 200, 615})}, true},
+    };
+    for (const SightCase& c : cases) {
+        Program program;
+        Window w(program, {.name = "W", .clientWidth = 6000, .clientHeight = 6000});
+        for (const ControlDesign& d : c.design)
+            w.add(d);
+        EXPECT_EQ(w.outOfSight(w.control("t")), c.outOfSight) << c.what;
+    }
+}
+
 } // namespace
 } // namespace forms
