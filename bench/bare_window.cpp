@@ -1,8 +1,12 @@
-// The yardstick for start-up: a bare Qt window that paints one Arabic label
-// and quits once it has been painted.
+// The yardsticks for start-up: a bare Qt window that paints one Arabic label,
+// or with --empty a window with nothing in it, and quits once it has been
+// painted.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -20,10 +24,12 @@ struct QuitOnPaint : QObject {
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QLabel label(QString::fromUtf8("اسم اللاعب الأول"));
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    std::unique_ptr<QWidget> window = empty ? std::make_unique<QWidget>()
+                                            : std::make_unique<QLabel>(QString::fromUtf8("اسم اللاعب الأول"));
     QuitOnPaint quit;
-    label.installEventFilter(&quit);
-    label.resize(792, 592);
-    label.show();
+    window->installEventFilter(&quit);
+    window->resize(792, 592);
+    window->show();
     return application.exec();
 }

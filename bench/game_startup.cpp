@@ -1,11 +1,14 @@
-// The game's own start, up to the first painted setup window, then quits.
+// The game's own start, as the program makes it, up to the first painted
+// setup window, then quits.
 #include "app/FrontEnd.h"
+#include "app/Look.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -14,7 +17,7 @@ struct QuitOnPaint : QObject {
     QWidget* window = nullptr;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
+        if (event->type() == QEvent::Paint) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && (widget == window || widget->window() == window))
                 QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -28,6 +31,7 @@ struct QuitOnPaint : QObject {
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    application.setWindowIcon(QIcon(app::picture("jewel")));
     app::FrontEnd frontEnd;
     frontEnd.start();
     QuitOnPaint quit;

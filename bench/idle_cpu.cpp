@@ -1,5 +1,7 @@
 // The CPU that the program uses while a board waits for a click with its
-// clock running, over ten seconds, in percent of one core.
+// clock running, in percent of one core: the whole of ten seconds, with the
+// least and the most of its one-second parts. The CPU time is the process's
+// own, all threads, to the nanosecond.
 #include "app/FrontEnd.h"
 #include "forms/Window.h"
 #include "round/SetupWindow.h"
@@ -7,18 +9,18 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 namespace {
 
 double cpuSeconds()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -36,12 +38,27 @@ int main(int argc, char* argv[])
         setup.Label11.click();
     });
     frontEnd.sync();
-    // Let the start settle, then measure ten seconds of waiting.
-    double start = 0;
-    QTimer::singleShot(1000, [&] { start = cpuSeconds(); });
-    QTimer::singleShot(11'000, [&] {
-        std::printf("idle_cpu_percent: %.2f\n", (cpuSeconds() - start) * 100.0 / 10.0);
+    // Let the start settle, then measure ten seconds of waiting, a second at a time.
+    constexpr int kSeconds = 10;
+    std::vector<double> marks;
+    QTimer clock;
+    clock.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        marks.push_back(cpuSeconds());
+        if (marks.size() < kSeconds + 1)
+            return;
+        clock.stop();
+        std::vector<double> parts;
+        for (std::size_t i = 1; i < marks.size(); ++i)
+            parts.push_back((marks[i] - marks[i - 1]) * 100.0);
+        const auto [least, most] = std::minmax_element(parts.begin(), parts.end());
+        std::printf("idle_cpu_percent: %.2f (min %.2f, max %.2f)\n", (marks.back() - marks.front()) * 100.0 / kSeconds,
+                    *least, *most);
         QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(1000, [&] {
+        marks.push_back(cpuSeconds());
+        clock.start(1000);
     });
     return application.exec();
 }

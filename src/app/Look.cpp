@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace app {
@@ -83,22 +84,62 @@ QSvgRenderer* renderer(const std::string& asset)
 
 } // namespace
 
-// The picture as the build rendered it, at its own size: the pixels lie in
-// the program's resources, ready to show.
-QImage rendered(const std::string& asset)
+namespace {
+
+// A picture as the build rendered it: its size, how its pixels are stored
+// (see tools/render_assets.cpp) and the stored bytes, in the program's
+// resources.
+struct Rendered {
+    int width = 0;
+    int height = 0;
+    quint32 storage = 0;  // 0: the pixels as they are; 1: compressed by qCompress
+    const uchar* bytes = nullptr;
+    qint64 size = 0;
+};
+
+constexpr quint32 kRawPixels = 0;
+constexpr quint32 kCompressedPixels = 1;
+
+std::optional<Rendered> stored(const std::string& asset)
 {
     const QResource resource(QStringLiteral(":/rendered/%1.argb").arg(QString::fromStdString(asset)));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < 8)
-        return {};
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < 12)
+        return std::nullopt;
     const uchar* data = resource.data();
-    const int width = static_cast<int>(qFromLittleEndian<quint32>(data));
-    const int height = static_cast<int>(qFromLittleEndian<quint32>(data + 4));
-    if (resource.size() != 8 + qint64(width) * height * 4)
-        return {};
-    return QImage(data + 8, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    Rendered r{static_cast<int>(qFromLittleEndian<quint32>(data)), static_cast<int>(qFromLittleEndian<quint32>(data + 4)),
+               qFromLittleEndian<quint32>(data + 8), data + 12, resource.size() - 12};
+    if (r.width <= 0 || r.height <= 0 || (r.storage == kRawPixels && r.size != qint64(r.width) * r.height * 4) ||
+        (r.storage != kRawPixels && r.storage != kCompressedPixels))
+        return std::nullopt;
+    return r;
 }
 
-QSize naturalSize(const std::string& asset) { return rendered(asset).size(); }
+} // namespace
+
+// The picture as the build rendered it, at its own size. Raw pixels are
+// shown straight from the program's resources; compressed ones are decoded
+// here, when the picture is first shown.
+QImage rendered(const std::string& asset)
+{
+    const std::optional<Rendered> r = stored(asset);
+    if (!r)
+        return {};
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    if (r->storage == kRawPixels)
+        return QImage(r->bytes, r->width, r->height, r->width * 4, format);
+    auto pixels = std::make_unique<QByteArray>(qUncompress(r->bytes, r->size));
+    if (pixels->size() != qint64(r->width) * r->height * 4)
+        return {};
+    uchar* bits = reinterpret_cast<uchar*>(pixels->data());
+    return QImage(bits, r->width, r->height, r->width * 4, format, [](void* p) { delete static_cast<QByteArray*>(p); },
+                  pixels.release());
+}
+
+QSize naturalSize(const std::string& asset)
+{
+    const std::optional<Rendered> r = stored(asset);
+    return r ? QSize(r->width, r->height) : QSize();
+}
 
 QPixmap picture(const std::string& asset, QSize size)
 {
