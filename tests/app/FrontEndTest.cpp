@@ -100,6 +100,22 @@ TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
     EXPECT_TRUE(frontEnd.game().Form3().cell(45).visible());
 }
 
+// The jewel picture is drawn at its own size from the box's top-left corner,
+// inside its black frame; the box's grey shows in the strip beyond it.
+TEST_F(FrontEndTest, theJewelIconIsDrawnUnscaledOnItsGreyBox)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    auto* icon = view("Form3").findChild<QWidget*>("Picture92");
+    ASSERT_NE(icon, nullptr);
+    const QImage image = icon->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(41, 41));
+    for (const QPoint frame : {QPoint(0, 0), QPoint(37, 0), QPoint(0, 37), QPoint(37, 37), QPoint(37, 20)})
+        EXPECT_EQ(image.pixelColor(frame), QColor(Qt::black)) << frame.x() << "," << frame.y();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(0xC0, 0xC0, 0xC0));
+    for (const QPoint strip : {QPoint(38, 0), QPoint(40, 20), QPoint(20, 39), QPoint(40, 40)})
+        EXPECT_EQ(image.pixelColor(strip), QColor(0x80, 0x80, 0x80)) << strip.x() << "," << strip.y();
+}
+
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)
 {
     startTwoPlayerRound(QStringLiteral("<b>x</b><img src=a>"));
