@@ -27,11 +27,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void build(const std::vector<std::unique_ptr<forms::Control>>& controls, QWidget* parent);
     void syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls);
     void updateCursor(QPoint pos);
+    // Reports the title bar's size to the model; true if that moved the window.
+    bool noteFrame();
+    void placeAsDesigned();
     bool reachable(const forms::Control& control) const;
 
     forms::Window& window_;

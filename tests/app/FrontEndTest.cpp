@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,30 @@ TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
     EXPECT_TRUE(name->isEnabled());  // drawn as before, not greyed
     clickOn("Form3", "Picture45");   // but it takes no click
     EXPECT_TRUE(frontEnd.game().Form3().cell(45).visible());
+}
+
+TEST_F(FrontEndTest, theExitConfirmationHasATitleBarWithoutACloseBox)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    clickOn("Form3", "Image2");
+    app::WindowView& v = view("Form15");
+    const Qt::WindowFlags flags = v.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(v.windowTitle(), QString(39, QLatin1Char(' ')) + QStringLiteral("زمرديا"));
+    EXPECT_EQ(v.size(), QSize(443, 119));  // the client area keeps the design's size
+    // Centred by its outer size, title bar and border included, once they are known.
+    QApplication::processEvents();
+    const QMargins frame = v.windowHandle()->frameMargins();
+    const forms::Program::ScreenSize screen = frontEnd.program().screen();
+    EXPECT_EQ(v.window().left(), (screen.width - 6645 - (frame.left() + frame.right()) * 15) / 2);
+    EXPECT_EQ(v.window().top(), (screen.height - 1785 - (frame.top() + frame.bottom()) * 15) / 2);
+    EXPECT_EQ(v.pos(), QPoint(v.window().left() / 15, v.window().top() / 15));
+    // Windows without a caption show their client area alone.
+    EXPECT_TRUE(view("Form3").windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 // The jewel picture is drawn at its own size from the box's top-left corner,
