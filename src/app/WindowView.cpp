@@ -9,14 +9,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QWindow>
 
 namespace app {
 
 using forms::ControlKind;
 
+namespace {
+
+// No window has a close box. A tool window with a caption shows it in a
+// title bar of its own; every other window is its client area alone.
+Qt::WindowFlags flagsOf(const forms::Window& window)
+{
+    if (window.titled())
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return (window.toolWindow() ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
+}
+
+} // namespace
+
 WindowView::WindowView(forms::Window& window, ViewEvents events)
-    : QWidget(nullptr,
-              (window.toolWindow() ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint | Qt::CustomizeWindowHint),
+    : QWidget(nullptr, flagsOf(window)),
       window_(window),
       windowId_(window.id()),
       events_(std::move(events))
@@ -110,13 +123,56 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
     }
 }
 
-void WindowView::sync()
+bool WindowView::noteFrame()
 {
+    // The window manager's title bar and border are known once the window
+    // is shown; the model centres a titled window by its outer size.
+    if (!window_.titled() || !isVisible() || !windowHandle())
+        return false;
+    const QMargins m = windowHandle()->frameMargins();
+    const int left = window_.left(), top = window_.top();
+    window_.program().setTitleFrame({(m.left() + m.right()) * forms::kTwipsPerPixel,
+                                     (m.top() + m.bottom()) * forms::kTwipsPerPixel});
+    return window_.left() != left || window_.top() != top;
+}
+
+void WindowView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    noteFrame();
+    placeAsDesigned();
+}
+
+void WindowView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!window_.titled() || !isVisible())
+        return;
+    if (noteFrame()) {
+        placeAsDesigned();
+        return;
+    }
+    // A window with a title bar can be dragged by it: it stays where the
+    // player put it.
+    if (pos() != QPoint(pxEdge(window_.left()), pxEdge(window_.top())))
+        window_.move(pos().x() * forms::kTwipsPerPixel, pos().y() * forms::kTwipsPerPixel);
+}
+
+void WindowView::placeAsDesigned()
+{
+    // The place is the outer top-left corner, as Qt's own is for a window;
+    // the size is the client area's.
     const QRect geometry(pxEdge(window_.left()), pxEdge(window_.top()), pxEdge(window_.width()), pxEdge(window_.height()));
     if (pos() != geometry.topLeft())
         move(geometry.topLeft());
     if (size() != geometry.size())
         setFixedSize(geometry.size());
+}
+
+void WindowView::sync()
+{
+    noteFrame();
+    placeAsDesigned();
     syncControls(window_.controls(), false);
 }
 

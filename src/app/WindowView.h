@@ -37,11 +37,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void build(const std::vector<std::unique_ptr<forms::Control>>& controls, QWidget* parent);
     void syncControls(const std::vector<std::unique_ptr<forms::Control>>& controls, bool containerChanged);
     void updateCursor(QPoint pos);
+    // Reports the title bar's size to the model; true if that moved the window.
+    bool noteFrame();
+    void placeAsDesigned();
     bool reachable(const forms::Control& control) const;
     // Runs one input of the player's, at its real time.
     void input(const std::function<void()>& work);

@@ -95,6 +95,16 @@ void Program::end()
     throw ProgramEnded{};
 }
 
+void Program::setTitleFrame(FrameSize frame)
+{
+    if (frame == titleFrame_)
+        return;
+    titleFrame_ = frame;
+    for (Window* w : windows_)
+        if (w->titled() && w->centred_)
+            w->centreOnScreen();
+}
+
 void Program::open(Window& window)
 {
     windows_.push_back(&window);

@@ -33,6 +33,18 @@ public:
     ScreenSize screen() const { return screen_; }
     void setScreen(ScreenSize screen) { screen_ = screen; }
 
+    // What a title bar and its border add to a window's client area, in
+    // twips, as the window manager draws them: nothing until the front end
+    // learns it. A window centred on the screen is centred again by its new
+    // outer size.
+    struct FrameSize {
+        int width = 0;   // twips
+        int height = 0;  // twips
+        bool operator==(const FrameSize&) const = default;
+    };
+    FrameSize titleFrame() const { return titleFrame_; }
+    void setTitleFrame(FrameSize frame);
+
     // The random draws of the game: reseeds the generator from the clock,
     // then takes a uniform number in [0, 1). By default the seed is the
     // scheduler's time, so a round on the virtual clock is repeatable.
@@ -77,6 +89,7 @@ private:
 
     Scheduler scheduler_;
     ScreenSize screen_{1024 * 15, 768 * 15};
+    FrameSize titleFrame_{};
     std::vector<Window*> windows_;
     Window* active_ = nullptr;
     std::vector<std::unique_ptr<Window>> closedWindows_;

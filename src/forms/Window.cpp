@@ -250,6 +250,7 @@ bool Window::outOfSight(const Control& control) const
 
 void Window::move(int left, int top)
 {
+    centred_ = false;
     if (left_ == left && top_ == top)
         return;
     left_ = left;
@@ -257,10 +258,15 @@ void Window::move(int left, int top)
     program_.noteChange();
 }
 
+int Window::outerWidth() const { return width_ + (titled() ? program_.titleFrame().width : 0); }
+
+int Window::outerHeight() const { return height_ + (titled() ? program_.titleFrame().height : 0); }
+
 void Window::centreOnScreen()
 {
     const Program::ScreenSize screen = program_.screen();
-    move((screen.width - width_) / 2, (screen.height - height_) / 2);
+    move((screen.width - outerWidth()) / 2, (screen.height - outerHeight()) / 2);
+    centred_ = true;
 }
 
 void Window::setEnabled(bool enabled)

@@ -75,9 +75,16 @@ public:
     int top() const { return top_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The place is that of the outer top-left corner, title bar included.
     void move(int left, int top);
     // Centres the window on the screen by its outer size.
     void centreOnScreen();
+    // A tool window with a caption has a title bar (without a close box);
+    // every other window is its client area alone.
+    bool titled() const { return toolWindow_ && !caption_.empty(); }
+    // The client area with the title bar and border around it, in twips.
+    int outerWidth() const;
+    int outerHeight() const;
 
     Colour backColour() const { return backColour_; }
     const std::string& caption() const { return caption_; }
@@ -124,6 +131,7 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     bool closed_ = false;
+    bool centred_ = false;  // placed by centreOnScreen and not moved since
     std::vector<std::unique_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> byName_;
     std::vector<std::unique_ptr<Timer>> timers_;

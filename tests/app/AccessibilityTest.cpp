@@ -233,9 +233,11 @@ TEST_F(AccessibilityTest, aCoveredJewelIsNotReportedUntilItsBookOpens)
     const QWidget& book = widget("Form3", cell.name());
     const QRect bookPlace(book.mapToGlobal(QPoint(0, 0)), book.size());
     EXPECT_TRUE(bookPlace.contains(accessible("Form3", found.picture).rect().center()));
-    for (const game::JewelDesign* j : placed)
-        if (j != &found)
+    for (const game::JewelDesign* j : placed) {
+        if (j != &found) {
             EXPECT_FALSE(reportedShowing("Form3", j->picture)) << j->picture;
+        }
+    }
 }
 
 // Hiding what cannot be seen must not change what is seen.

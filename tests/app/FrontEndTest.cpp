@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,46 @@ TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
     EXPECT_TRUE(name->isEnabled());  // drawn as before, not greyed
     clickOn("Form3", "Picture45");   // but it takes no click
     EXPECT_TRUE(frontEnd.game().Form3().cell(45).visible());
+}
+
+TEST_F(FrontEndTest, theExitConfirmationHasATitleBarWithoutACloseBox)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    clickOn("Form3", "Image2");
+    app::WindowView& v = view("Form15");
+    const Qt::WindowFlags flags = v.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(v.windowTitle(), QString(39, QLatin1Char(' ')) + QStringLiteral("زمرديا"));
+    EXPECT_EQ(v.size(), QSize(443, 119));  // the client area keeps the design's size
+    // Centred by its outer size, title bar and border included, once they are known.
+    QApplication::processEvents();
+    const QMargins frame = v.windowHandle()->frameMargins();
+    const forms::Program::ScreenSize screen = frontEnd.program().screen();
+    EXPECT_EQ(v.window().left(), (screen.width - 6645 - (frame.left() + frame.right()) * 15) / 2);
+    EXPECT_EQ(v.window().top(), (screen.height - 1785 - (frame.top() + frame.bottom()) * 15) / 2);
+    EXPECT_EQ(v.pos(), QPoint(v.window().left() / 15, v.window().top() / 15));
+    // Windows without a caption show their client area alone.
+    EXPECT_TRUE(view("Form3").windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The jewel picture is drawn at its own size from the box's top-left corner,
+// inside its black frame; the box's grey shows in the strip beyond it.
+TEST_F(FrontEndTest, theJewelIconIsDrawnUnscaledOnItsGreyBox)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    auto* icon = view("Form3").findChild<QWidget*>("Picture92");
+    ASSERT_NE(icon, nullptr);
+    const QImage image = icon->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(41, 41));
+    for (const QPoint frame : {QPoint(0, 0), QPoint(37, 0), QPoint(0, 37), QPoint(37, 37), QPoint(37, 20)})
+        EXPECT_EQ(image.pixelColor(frame), QColor(Qt::black)) << frame.x() << "," << frame.y();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(0xC0, 0xC0, 0xC0));
+    for (const QPoint strip : {QPoint(38, 0), QPoint(40, 20), QPoint(20, 39), QPoint(40, 40)})
+        EXPECT_EQ(image.pixelColor(strip), QColor(0x80, 0x80, 0x80)) << strip.x() << "," << strip.y();
 }
 
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)

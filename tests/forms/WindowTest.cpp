@@ -183,6 +183,38 @@ TEST_F(WindowTest, textBoxesHoldAtMostTheirLengthHoweverTheTextArrives)
     EXPECT_EQ(box.text(), "abc");
 }
 
+// A tool window with a caption has a title bar: it is centred by its outer
+// size, again when the title bar's size becomes known, unless it was moved.
+TEST_F(WindowTest, aTitledWindowIsCentredByItsOuterSize)
+{
+    program.setScreen({15000, 12000});
+    Window titled(program, {.name = "T", .clientWidth = 6000, .clientHeight = 3000, .caption = "  t", .toolWindow = true});
+    Window bare(program, {.name = "U", .clientWidth = 6000, .clientHeight = 3000, .toolWindow = true});
+    Window moved(program, {.name = "M", .clientWidth = 6000, .clientHeight = 3000, .caption = "m", .toolWindow = true});
+    program.open(titled);
+    program.open(bare);
+    program.open(moved);
+    for (Window* w : {&titled, &bare, &moved})
+        w->centreOnScreen();
+    moved.move(300, 300);
+    EXPECT_EQ(titled.left(), 4500);
+    EXPECT_EQ(titled.top(), 4500);
+    EXPECT_TRUE(titled.titled());
+    EXPECT_FALSE(bare.titled());
+
+    program.setTitleFrame({120, 450});
+    EXPECT_EQ(titled.outerHeight(), 3450);
+    EXPECT_EQ(titled.width(), 6000);  // the client area keeps its size
+    EXPECT_EQ(titled.left(), 4440);
+    EXPECT_EQ(titled.top(), 4275);
+    EXPECT_EQ(bare.outerHeight(), 3000);
+    EXPECT_EQ(bare.top(), 4500);
+    EXPECT_EQ(moved.left(), 300);
+    EXPECT_EQ(moved.top(), 300);
+    for (Window* w : {&titled, &bare, &moved})
+        program.close(*w);
+}
+
 TEST_F(WindowTest, reseededDrawsFollowTheClock)
 {
     const double first = program.reseededUniform();

@@ -70,8 +70,9 @@ TEST(JewelPlacement, aOnePlayerRoundHidesOnlyTheEveryGameJewels)
     EXPECT_TRUE(placedCells(b, true).empty());
     EXPECT_EQ(flaggedCells(b), 5);
     for (const JewelDesign& j : kJewels)
-        if (j.twoPlayerJewel)
+        if (j.twoPlayerJewel) {
             EXPECT_FALSE(b.control(j.picture).visible()) << j.picture;
+        }
 }
 
 TEST(JewelPlacement, aCoveredJewelCannotBeClicked)

@@ -90,8 +90,9 @@ TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
         EXPECT_EQ(d.board().message(), c.message);
         // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
         EXPECT_EQ(d.game.Form1.isOpen(), c.balance[0] != '0');
-        if (d.game.Form1.isOpen())
+        if (d.game.Form1.isOpen()) {
             EXPECT_EQ(d.results().stats(1, CategoryId::Quran).correct, 1);
+        }
     }
 }
 

@@ -46,8 +46,9 @@ void checkInvariants(const Driver& d)
         questionsShown += w->visible() && w->name().rfind("Form", 0) == 0 && std::stoi(w->name().substr(4)) >= 4 &&
                           std::stoi(w->name().substr(4)) <= 13;
     ASSERT_LE(questionsShown, 1);
-    if (questionsShown == 1 && d.game.Form3.isOpen())
+    if (questionsShown == 1 && d.game.Form3.isOpen()) {
         ASSERT_FALSE(d.game.Form3.ifOpen()->enabled());
+    }
     if (const game::BoardWindow* b = d.game.Form3.ifOpen()) {
         ASSERT_TRUE(b->Label8.left() == game::BoardWindow::kPlayer1Turn || b->Label8.left() == game::BoardWindow::kPlayer2Turn);
         ASSERT_GE(b->remainingSeconds(), 0);
@@ -65,21 +66,26 @@ void checkInvariants(const Driver& d)
             if (const int cell = game::cellOf(*b, j)) {
                 ASSERT_TRUE(jewelCells.insert(cell).second);
                 ASSERT_TRUE(b->cellFlag(cell).visible());
-                if (b->visible() && !b->twoPlayers())
+                if (b->visible() && !b->twoPlayers()) {
                     ASSERT_FALSE(j.twoPlayerJewel);  // a one-player round hides the every-game jewels only
+                }
             }
         ASSERT_EQ(flagged, static_cast<int>(jewelCells.size()));
-        if (b->visible() && !b->twoPlayers())
+        if (b->visible() && !b->twoPlayers()) {
             ASSERT_LE(b->jewelCount(1), 5);
-        if (b->visible())
+        }
+        if (b->visible()) {
             ASSERT_EQ(b->Label8.visible(), b->twoPlayers());
-        if (b->visible() && d.game.Form15.isOpen() && d.game.Form15.ifOpen()->visible())
+        }
+        if (b->visible() && d.game.Form15.isOpen() && d.game.Form15.ifOpen()->visible()) {
             ASSERT_FALSE(b->enabled());
+        }
     }
     if (const game::ResultsWindow* r = d.game.Form1.ifOpen()) {
         // The end-of-round page always shows exactly one of its pictures once shown.
-        if (r->Frame1.visible())
+        if (r->Frame1.visible()) {
             ASSERT_NE(r->Picture6.visible(), r->Picture7.visible());
+        }
     }
 }
 
