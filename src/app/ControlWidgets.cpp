@@ -2,7 +2,12 @@
 
 #include "app/Look.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -67,6 +72,37 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// A label sized to its text keeps the box the design sized to its text, and
+// grows where its caption in the font shown needs more: as wide as the
+// caption, with room on both sides for letters that lean out of it, and as
+// high as a line, keeping the edge its alignment keeps (the left edge, the
+// right edge or the centre).
+QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& designed)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, label.font(), label.text());
+    const QRectF ink = letters.boundingRect();
+    const double advance = QFontMetricsF(label.font()).horizontalAdvance(label.text());
+    const int lean = static_cast<int>(std::ceil(std::max({0.0, -ink.left(), ink.right() - advance})));
+    const QSize text = (label.sizeHint() + QSize(2 * lean, 0)).expandedTo(designed.size());
+    QRect sized(designed.topLeft(), text);
+    switch (c.alignment()) {
+    case forms::Alignment::Left:
+        break;
+    case forms::Alignment::Right:
+        sized.moveRight(designed.right());
+        break;
+    case forms::Alignment::Centre:
+        sized.moveLeft(designed.left() + (designed.width() - text.width()) / 2);
+        break;
+    }
+    return sized;
+}
+
+} // namespace
+
 void syncLabel(QLabel& label, const forms::Control& c)
 {
     syncCommon(label, c);
@@ -85,6 +121,11 @@ void syncLabel(QLabel& label, const forms::Control& c)
     label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+    if (c.autoSize()) {
+        const QRect sized = sizedToText(label, c, label.geometry());
+        if (label.geometry() != sized)
+            label.setGeometry(sized);
+    }
 }
 
 void syncFrame(QFrame& frame, const forms::Control& c)
