@@ -74,6 +74,27 @@ void PictureWidget::paintEvent(QPaintEvent*)
 
 namespace {
 
+// The design lays a line out from the left, so a caption's leading blanks
+// stand at its left end and its trailing blanks at its right end, where they
+// keep the words clear of what stands beside them (a title's icon). A line
+// that reads right to left (a label reads in the direction of its first
+// letter) would swap the ends; so it shows its trailing blanks first and its
+// leading blanks last, and the words between them read as written.
+QString blanksAtTheirDesignedEnds(const QString& caption)
+{
+    qsizetype lead = 0;
+    while (lead < caption.size() && caption[lead] == QLatin1Char(' '))
+        ++lead;
+    if (lead == caption.size())
+        return caption;
+    qsizetype trail = 0;
+    while (caption[caption.size() - 1 - trail] == QLatin1Char(' '))
+        ++trail;
+    if (lead == trail)
+        return caption;
+    return caption.right(trail) + caption.mid(lead, caption.size() - lead - trail) + caption.left(lead);
+}
+
 // A label sized to its text keeps the box the design sized to its text, and
 // grows where its caption in the font shown needs more: as wide as the
 // caption, with room on both sides for letters that lean out of it, and as
@@ -106,7 +127,8 @@ QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& des
 void syncLabel(QLabel& label, const forms::Control& c)
 {
     syncCommon(label, c);
-    const QString text = fromUtf8(c.caption());
+    const QString caption = fromUtf8(c.caption());
+    const QString text = c.wordWrap() || !caption.isRightToLeft() ? caption : blanksAtTheirDesignedEnds(caption);
     if (label.text() != text)
         label.setText(text);
     label.setEnabled(c.enabled());
