@@ -122,6 +122,23 @@ QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& des
     return sized;
 }
 
+// Lines that wrap stand from the top of their box, as the design draws
+// them. Where the box has room to spare below them, they stand as much lower
+// as the marks over their letters rise above the face's line, so that the
+// marks over the first line show whole.
+int roomForMarks(const QLabel& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const int frame = label.frameWidth();
+    const QRect inner = label.rect().adjusted(frame, frame, -frame, -frame);
+    const double lines =
+        metrics.boundingRect(QRectF(0, 0, inner.width(), 1e6), Qt::TextWordWrap, label.text()).height();
+    QPainterPath letters;  // the outlines as shaped, each mark in its place
+    letters.addText(0, 0, label.font(), label.text());
+    const double rise = -letters.boundingRect().top() - metrics.ascent();
+    return std::clamp(static_cast<int>(std::ceil(rise)), 0, std::max(0, static_cast<int>(inner.height() - lines)));
+}
+
 } // namespace
 
 void syncLabel(QLabel& label, const forms::Control& c)
@@ -143,6 +160,11 @@ void syncLabel(QLabel& label, const forms::Control& c)
     label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+    if (c.wordWrap()) {
+        const int top = roomForMarks(label);
+        if (label.contentsMargins().top() != top)
+            label.setContentsMargins(0, top, 0, 0);
+    }
     if (c.autoSize()) {
         const QRect sized = sizedToText(label, c, label.geometry());
         if (label.geometry() != sized)
