@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -62,28 +63,31 @@ const Face& faceOf(const char* family)
     return kFaces[0];
 }
 
+// How high the installed face's line stands for its size, measured once.
+double lineForSize(const char* installed)
+{
+    static QHash<QString, double> ratios;
+    const QString family = QString::fromLatin1(installed);
+    if (auto found = ratios.find(family); found != ratios.end())
+        return found.value();
+    QFont probe(family);
+    probe.setPixelSize(100);
+    return ratios.insert(family, QFontMetricsF(probe).lineSpacing() / 100.0).value();
+}
+
 // The largest pixel size, up to the design's own, at which the installed
-// face's line is no higher than the design face's line.
+// face's line is no higher than the design face's line. A face's line grows
+// in proportion to its size, to within the rounding of its ascent and
+// descent to 1/64 of a pixel each, so the size follows from the proportion
+// without setting the face up at the sizes tried: a window under the splash
+// sets up none of its faces before it is first painted.
 int pixelSize(const Face& face, const forms::Font& f)
 {
-    static QHash<QString, int> sizes;
-    const QString key =
-        QStringLiteral("%1/%2/%3/%4").arg(QLatin1String(face.installed)).arg(f.points).arg(f.bold).arg(f.italic);
-    if (auto found = sizes.find(key); found != sizes.end())
-        return found.value();
+    constexpr double kRounding = 2.0 / 64.0;
     const double em = f.points * 96.0 / 72.0;
     const double line = std::round(em * face.designLine);
-    QFont font{QString::fromLatin1(face.installed)};
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    int size = std::max(1, static_cast<int>(std::lround(em)));
-    for (; size > 1; --size) {
-        font.setPixelSize(size);
-        if (QFontMetricsF(font).lineSpacing() <= line)
-            break;
-    }
-    sizes.insert(key, size);
-    return size;
+    const int largest = std::max(1, static_cast<int>(std::lround(em)));
+    return std::clamp(static_cast<int>((line - kRounding) / lineForSize(face.installed)), 1, largest);
 }
 
 } // namespace
