@@ -3,7 +3,12 @@
 #include "app/Look.h"
 #include "forms/Window.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -71,10 +76,80 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// The design lays a line out from the left, so a caption's leading blanks
+// stand at its left end and its trailing blanks at its right end, where they
+// keep the words clear of what stands beside them (a title's icon). A line
+// that reads right to left (a label reads in the direction of its first
+// letter) would swap the ends; so it shows its trailing blanks first and its
+// leading blanks last, and the words between them read as written.
+QString blanksAtTheirDesignedEnds(const QString& caption)
+{
+    qsizetype lead = 0;
+    while (lead < caption.size() && caption[lead] == QLatin1Char(' '))
+        ++lead;
+    if (lead == caption.size())
+        return caption;
+    qsizetype trail = 0;
+    while (caption[caption.size() - 1 - trail] == QLatin1Char(' '))
+        ++trail;
+    if (lead == trail)
+        return caption;
+    return caption.right(trail) + caption.mid(lead, caption.size() - lead - trail) + caption.left(lead);
+}
+
+// A label sized to its text keeps the box the design sized to its text, and
+// grows where its caption in the font shown needs more: as wide as the
+// caption, with room on both sides for letters that lean out of it, and as
+// high as a line, keeping the edge its alignment keeps (the left edge, the
+// right edge or the centre).
+QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& designed)
+{
+    QPainterPath letters;
+    letters.addText(0, 0, label.font(), label.text());
+    const QRectF ink = letters.boundingRect();
+    const double advance = QFontMetricsF(label.font()).horizontalAdvance(label.text());
+    const int lean = static_cast<int>(std::ceil(std::max({0.0, -ink.left(), ink.right() - advance})));
+    const QSize text = (label.sizeHint() + QSize(2 * lean, 0)).expandedTo(designed.size());
+    QRect sized(designed.topLeft(), text);
+    switch (c.alignment()) {
+    case forms::Alignment::Left:
+        break;
+    case forms::Alignment::Right:
+        sized.moveRight(designed.right());
+        break;
+    case forms::Alignment::Centre:
+        sized.moveLeft(designed.left() + (designed.width() - text.width()) / 2);
+        break;
+    }
+    return sized;
+}
+
+// Lines that wrap stand from the top of their box, as the design draws
+// them. Where the box has room to spare below them, they stand as much lower
+// as the marks over their letters rise above the face's line, so that the
+// marks over the first line show whole.
+int roomForMarks(const QLabel& label)
+{
+    const QFontMetricsF metrics(label.font());
+    const int frame = label.frameWidth();
+    const QRect inner = label.rect().adjusted(frame, frame, -frame, -frame);
+    const double lines =
+        metrics.boundingRect(QRectF(0, 0, inner.width(), 1e6), Qt::TextWordWrap, label.text()).height();
+    QPainterPath letters;  // the outlines as shaped, each mark in its place
+    letters.addText(0, 0, label.font(), label.text());
+    const double rise = -letters.boundingRect().top() - metrics.ascent();
+    return std::clamp(static_cast<int>(std::ceil(rise)), 0, std::max(0, static_cast<int>(inner.height() - lines)));
+}
+
+} // namespace
+
 void syncLabel(QLabel& label, const forms::Control& c)
 {
     syncCommon(label, c);
-    const QString text = fromUtf8(c.caption());
+    const QString caption = fromUtf8(c.caption());
+    const QString text = c.wordWrap() || !caption.isRightToLeft() ? caption : blanksAtTheirDesignedEnds(caption);
     if (label.text() != text)
         label.setText(text);
     label.setEnabled(c.enabled());
@@ -89,6 +164,16 @@ void syncLabel(QLabel& label, const forms::Control& c)
     label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+    if (c.wordWrap()) {
+        const int top = roomForMarks(label);
+        if (label.contentsMargins().top() != top)
+            label.setContentsMargins(0, top, 0, 0);
+    }
+    if (c.autoSize()) {
+        const QRect sized = sizedToText(label, c, label.geometry());
+        if (label.geometry() != sized)
+            label.setGeometry(sized);
+    }
 }
 
 void syncFrame(QFrame& frame, const forms::Control& c)

@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,35 +41,84 @@ QRect pixelRect(const forms::Control& c)
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+namespace {
+
+// The font map: each face of the designs and the installed face that shows
+// it. The design lays its texts out in lines as high as its face's ascent
+// and descent as Windows measures them (designLine, in ems), and its boxes
+// hold so many of these lines. The installed face is set at the largest size
+// whose line is no higher, so every box holds as many lines as the design
+// gives it. The Arabic "UI" faces keep their lines low for their letters,
+// about 1.36 ems against the 2.1 of the plain Noto Sans Arabic, and so lose
+// the least size; their letters stand wider than Arial's, and are drawn at
+// nine tenths of their width to take the room the design's boxes give.
+struct Face {
+    const char* design;
+    const char* installed;
+    double designLine;
+    int stretch = 100;  // per cent of the installed face's width
+};
+
+constexpr Face kFaces[] = {
+    // Ascent and descent over the units of the em, as each face gives them.
+    {"Arial", "Noto Sans Arabic UI", (1854.0 + 434.0) / 2048.0, 90},
+    {"Times New Roman", "Noto Naskh Arabic UI", (1825.0 + 443.0) / 2048.0},
+    {"Verdana", "DejaVu Sans", (2059.0 + 430.0) / 2048.0},
+    // The calligraphic faces keep tall lines for their marks; the design's
+    // boxes for the statistics title and the players' headings hold one line
+    // of about one and a half ems.
+    {"Traditional Arabic", "Amiri", 1.5},
+    {"Mamloky", "Amiri", 1.5},
+    {"Andalus", "Amiri", 1.6},
+};
+
+// A face the map does not know shows as Arial does.
+const Face& faceOf(const char* family)
+{
+    for (const Face& face : kFaces)
+        if (std::strcmp(face.design, family) == 0)
+            return face;
+    return kFaces[0];
+}
+
+// How high the installed face's line stands for its size, measured once.
+double lineForSize(const char* installed)
+{
+    static QHash<QString, double> ratios;
+    const QString family = QString::fromLatin1(installed);
+    if (auto found = ratios.find(family); found != ratios.end())
+        return found.value();
+    QFont probe(family);
+    probe.setPixelSize(100);
+    return ratios.insert(family, QFontMetricsF(probe).lineSpacing() / 100.0).value();
+}
+
+// The largest pixel size, up to the design's own, at which the installed
+// face's line is no higher than the design face's line. A face's line grows
+// in proportion to its size, to within the rounding of its ascent and
+// descent to 1/64 of a pixel each, so the size follows from the proportion
+// without setting the face up at the sizes tried: a window under the splash
+// sets up none of its faces before it is first painted.
+int pixelSize(const Face& face, const forms::Font& f)
+{
+    constexpr double kRounding = 2.0 / 64.0;
+    const double em = f.points * 96.0 / 72.0;
+    const double line = std::round(em * face.designLine);
+    const int largest = std::max(1, static_cast<int>(std::lround(em)));
+    return std::clamp(static_cast<int>((line - kRounding) / lineForSize(face.installed)), 1, largest);
+}
+
+} // namespace
+
 QFont toFont(const forms::Font& f)
 {
-    // The design's faces, mapped to free faces that carry Arabic glyphs.
-    static const QHash<QString, QString> faces{
-        {"Arial", "Noto Sans Arabic"},
-        {"Times New Roman", "Noto Naskh Arabic"},
-        {"Traditional Arabic", "Amiri"},
-        {"Andalus", "Amiri"},
-        {"Mamloky", "Amiri"},
-        {"Verdana", "DejaVu Sans"},
-    };
-    // The Arabic faces stand much taller than the design's faces for the
-    // same size, so each is scaled until its line is as high as an Arial
-    // line of the design's size: the texts then fit the design's boxes.
-    static QHash<QString, double> lineRatio;
-    const QString family = QString::fromLatin1(f.family);
-    QFont font(faces.value(family, family));
-    auto ratio = lineRatio.find(font.family());
-    if (ratio == lineRatio.end()) {
-        QFont probe = font;
-        probe.setPixelSize(100);
-        ratio = lineRatio.insert(font.family(), QFontMetricsF(probe).height() / 100.0);
-    }
-    constexpr double kArialLine = 1.6;
-    const double nominal = f.points * 96.0 / 72.0;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(nominal * std::min(1.0, kArialLine / ratio.value())))));
+    const Face& face = faceOf(f.family);
+    QFont font{QString::fromLatin1(face.installed)};
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
+    font.setStretch(face.stretch);
+    font.setPixelSize(pixelSize(face, f));
     return font;
 }
 

@@ -23,6 +23,7 @@ Control::Control(Window& window, Control* container, ControlDesign d)
       border_(d.border),
       transparent_(d.transparent),
       wordWrap_(d.wordWrap),
+      autoSize_(d.autoSize),
       maxLength_(d.maxLength),
       asset_(d.asset),
       stretch_(d.stretch)

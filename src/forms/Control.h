@@ -70,6 +70,7 @@ struct ControlDesign {
     bool border = false;
     bool transparent = false;
     bool wordWrap = false;
+    bool autoSize = false;  // label: sized to its text
     int maxLength = 0;  // text box; 0 means no limit
     // Picture and image
     const char* asset = "";
@@ -125,6 +126,9 @@ public:
     bool border() const { return border_; }
     bool transparent() const { return transparent_; }
     bool wordWrap() const { return wordWrap_; }
+    // The label takes the size of its caption in its font, keeping the edge
+    // its alignment keeps; its place and size in the design are its start.
+    bool autoSize() const { return autoSize_; }
 
     // Text box: the text, never longer than the maximum length, counted in
     // UTF-16 units as the toolkit counts characters.
@@ -167,6 +171,7 @@ private:
     bool border_;
     bool transparent_;
     bool wordWrap_;
+    bool autoSize_;
     int maxLength_;
     std::string asset_;
     bool stretch_;

@@ -49,7 +49,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
            .backColour = kCyan});
     w.add({.kind = ControlKind::Label, .name = "Label9", .parent = kPanel, .rect = d.titleRect, .caption = d.title,
            .font = fonts::arial(21.75, true, false, true), .foreColour = 0x0000FFFF, .backColour = 0x00808000,
-           .border = true});
+           .border = true, .autoSize = d.titleSizedToText});
     if (d.icon[0] == 'I')
         w.add({.kind = ControlKind::Image, .name = d.icon, .parent = kPanel, .rect = d.iconRect, .asset = d.iconAsset,
                .stretch = true});
@@ -71,7 +71,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
            .backColour = backs.wrong, .asset = "answer_wrong", .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label5", .parent = kPanel, .rect = {d.captionLeft, 2760, d.captionWidth, 480},
            .visible = false, .caption = "الإجابة الصحيحية هي", .font = fonts::arial(20.25, true),
-           .alignment = Alignment::Centre, .transparent = true});
+           .alignment = Alignment::Centre, .transparent = true, .autoSize = true});
     const forms::Rect lines[] = {{0, 3280, 6615, 375}, {-120, 3600, 6735, 375}, {0, 3960, 6615, 375}};
     const char* lineNames[] = {"Label2", d.secondAnswer, "Label4"};
     const forms::Rect options[] = {{6720, 3350, 255, 195}, {6720, 3650, 255, 255}, {6720, 3970, 255, 255}};

@@ -33,6 +33,7 @@ struct QuestionWindowDesign {
     const char* background;   // the window's background picture
     const char* iconAsset;
     const char* accessibleName;  // the window as a screen reader names it
+    bool titleSizedToText = false;  // Label9 takes the size of its caption
 };
 
 inline constexpr forms::Colour kButtonFace = 0x00F0F0F0;
@@ -46,7 +47,7 @@ inline const std::array<QuestionWindowDesign, banks::kCategoryCount> kQuestionWi
     {banks::CategoryId::Hadith, "Form5", 5, " الحديث الشريف", 1545, {4005, 240, 3030, 630}, 120, "Picture3",
      {6440, 290, 530, 520}, "Picture1(0)", {120, 960, 1845, 2055}, {120, 960, 1845, 2010}, 3720, 3180, kButtonFace, -70,
      "Label3", true, false, false, "qbg_hadith", "cat_hadith",
-     "سؤال في الحديث الشريف"},
+     "سؤال في الحديث الشريف", true},
     {banks::CategoryId::FiqhAndCreed, "Form6", 6, " الفقه والعقيدة  ", 1500, {4300, 240, 2820, 615}, 120, "Picture3",
      {6530, 260, 530, 540}, "Picture1(0)", {120, 960, 1770, 1815}, {120, 960, 1725, 1770}, 3720, 3180, kButtonFace, -70,
      "Label3", false, false, false, "qbg_fiqh", "cat_fiqh",
@@ -66,7 +67,7 @@ inline const std::array<QuestionWindowDesign, banks::kCategoryCount> kQuestionWi
     {banks::CategoryId::Miscellany, "Form8", 8, " مـنــوعـــات        ", 1545, {4440, 240, 2565, 570}, 240, "Picture3",
      {6360, 260, 550, 540}, "Picture1", {120, 960, 1695, 1815}, {120, 960, 1725, 1770}, 3840, 3060, kButtonFace, -70,
      "Label3", false, false, true, "qbg_miscellany", "cat_miscellany",
-     "سؤال في المنوعات"},
+     "سؤال في المنوعات", true},
     {banks::CategoryId::AroundTheWorld, "Form12", 12, " حـول الـعالم      ", 1545, {4560, 240, 2520, 570}, 360,
      "Picture3", {6440, 260, 540, 540}, "Picture1(0)", {120, 960, 1770, 1815}, {120, 960, 1725, 1770}, 3840, 3060,
      0x00FFFF00, 0, "Label3", false, false, false, "qbg_world", "cat_world",

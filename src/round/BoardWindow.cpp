@@ -52,10 +52,11 @@ ControlDesign balanceCaption(const char* name, const char* parent, forms::Point 
             .alignment = Alignment::Right, .border = true};
 }
 
-ControlDesign balance(const char* name, const char* parent, forms::Rect rect)
+ControlDesign balance(const char* name, const char* parent, forms::Rect rect, bool sizedToText = false)
 {
     return {.kind = ControlKind::Label, .name = name, .parent = parent, .rect = rect, .caption = "000",
-            .font = fonts::arial(12.75, true), .alignment = Alignment::Right, .transparent = true};
+            .font = fonts::arial(12.75, true), .alignment = Alignment::Right, .transparent = true,
+            .autoSize = sizedToText};
 }
 
 ControlDesign jewelCount(const char* name, const char* parent, forms::Point at)
@@ -65,10 +66,11 @@ ControlDesign jewelCount(const char* name, const char* parent, forms::Point at)
             .backColour = 0x00FFFFC0, .alignment = Alignment::Centre, .border = true};
 }
 
-ControlDesign clockDigits(const char* name, forms::Rect rect, const char* caption = "")
+ControlDesign clockDigits(const char* name, forms::Rect rect, const char* caption = "", bool sizedToText = false)
 {
     return {.kind = ControlKind::Label, .name = name, .parent = kPanel, .rect = rect, .caption = caption,
-            .font = fonts::arial(12.75, true), .alignment = Alignment::Centre, .transparent = true};
+            .font = fonts::arial(12.75, true), .alignment = Alignment::Centre, .transparent = true,
+            .autoSize = sizedToText};
 }
 
 void buildPanel(forms::Window& w)
@@ -89,11 +91,11 @@ void buildPanel(forms::Window& w)
            .caption = "الوقت المتبقي:َ", .font = fonts::arial(12, true), .backColour = kLightYellow,
            .alignment = Alignment::Right, .border = true});
     w.add(clockDigits("Label37", {3480, 5770, 375, 285}));
-    w.add(clockDigits("Label41", {3960, 5774, 105, 285}, ":"));
+    w.add(clockDigits("Label41", {3960, 5774, 105, 285}, ":", true));
     w.add(clockDigits("Label38", {4080, 5760, 375, 285}));
     w.add({.kind = ControlKind::Label, .name = "Label2", .parent = kPanel, .rect = {3630, 5790, 810, 240},
            .caption = "غير محد د", .font = fonts::arial(12, true), .backColour = kLightYellow,
-           .alignment = Alignment::Centre});
+           .alignment = Alignment::Centre, .autoSize = true});
     w.add({.kind = ControlKind::Label, .name = "Label36", .parent = kPanel, .rect = {5400, 7720, 435, 255},
            .visible = false, .caption = "1801"});
     w.add({.kind = ControlKind::Label, .name = "Label35", .parent = kPanel, .rect = {5880, 7720, 165, 495},
@@ -108,7 +110,7 @@ void buildPanel(forms::Window& w)
            .backColour = kLightCyan});
     w.add(nameLabel("Label3", kSecondPlayer, {0, 0}));
     w.add(balanceCaption("Label4", kSecondPlayer, {0, 360}));
-    w.add(balance("Label5", kSecondPlayer, {1230, 360, 405, 285}));
+    w.add(balance("Label5", kSecondPlayer, {1230, 360, 405, 285}, true));
     w.add(jewelCount("Label6", kSecondPlayer, {2880, 120}));
     // The ten jewels wait hidden in the panel until their placement puts each
     // exactly beneath a cell; the cells lie above the panel and cover them.

@@ -40,7 +40,7 @@ void buildHelpPages(forms::Window& w)
         w.add({.kind = ControlKind::Label, .name = name, .parent = parent, .rect = rect,
                .cursor = pointer ? Cursor::PointingHand : Cursor::Default, .caption = caption,
                .font = fonts::timesNewRoman(20.25), .foreColour = 0x00800000, .backColour = kWhite,
-               .alignment = Alignment::Right, .border = true});
+               .alignment = Alignment::Right, .border = true, .autoSize = true});
     };
     tab("Label12", "Frame2", {720, 600, 1740, 510}, "طريقة اللعب", true);
     tab("Label10", "Frame2", {2760, 600, 1800, 510}, "الفوز بالجولة", true);
@@ -141,7 +141,7 @@ void buildStatisticsPage(forms::Window& w)
                .caption = "0", .font = font, .foreColour = 0x000000FF, .backColour = kLightYellow,
                .alignment = Alignment::Right, .border = true});
         w.add({.kind = ControlKind::Label, .name = c.percentSign, .parent = frame, .rect = {x0 + 40, y + signDown, 285, 270},
-               .caption = "%", .font = font, .foreColour = 0x000000FF, .transparent = true});
+               .caption = "%", .font = font, .foreColour = 0x000000FF, .transparent = true, .autoSize = true});
     };
     int r = 0;
     for (const StatsRow& row : kStatsRows) {
@@ -164,13 +164,15 @@ void buildStatisticsPage(forms::Window& w)
     auto switcher = [&](const char* name, forms::Rect rect, const char* caption) {
         w.add({.kind = ControlKind::Label, .name = name, .parent = "Frame5", .rect = rect,
                .cursor = Cursor::PointingHand, .caption = caption, .font = fonts::arial(18, true, true),
-               .foreColour = 0x00800080, .backColour = 0x0000FFFF, .alignment = Alignment::Centre, .border = true});
+               .foreColour = 0x00800080, .backColour = 0x0000FFFF, .alignment = Alignment::Centre, .border = true,
+               .autoSize = true});
     };
     switcher("Label119", {120, 3120, 2775, 465}, "مستوى اللاعب الأول ");
     switcher("Label120", {120, 3720, 2745, 465}, "مستوى اللاعب الثاني");
     w.add({.kind = ControlKind::Label, .name = "Label121", .parent = "Frame5", .rect = {180, 5160, 2595, 540},
            .cursor = Cursor::PointingHand, .caption = " انــتــــــهــــــى   ", .font = fonts::arial(21.75, true, true),
-           .foreColour = 0x00FF0000, .backColour = 0x0080C0FF, .alignment = Alignment::Centre, .border = true});
+           .foreColour = 0x00FF0000, .backColour = 0x0080C0FF, .alignment = Alignment::Centre, .border = true,
+           .autoSize = true});
 }
 
 bool build(forms::Window& w)
