@@ -183,6 +183,35 @@ TEST_F(WindowTest, textBoxesHoldAtMostTheirLengthHoweverTheTextArrives)
     EXPECT_EQ(box.text(), "abc");
 }
 
+// The toolkit reads each malformed sequence as one U+FFFD and goes on with
+// the next byte; the cut counts the text as the toolkit shows it, so no
+// malformed lead byte can swallow the characters after it.
+TEST_F(WindowTest, malformedTextIsCutAsTheToolkitReadsIt)
+{
+    Window& w = a();
+    Control& box = w.add({.kind = ControlKind::TextBox, .name = "t", .rect = {0, 0, 500, 500}, .maxLength = 4});
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* typed;
+        std::string kept;
+    } cases[] = {
+        {"\xF0" "abcdef", fffd + "abc"},                    // a four-byte lead without its continuations
+        {"\xE2\x82" "abcd", fffd + fffd + "ab"},            // a three-byte sequence cut short
+        {"\x80\xBF" "abc", fffd + fffd + "ab"},             // stray continuation bytes
+        {"\xC0\xAF" "ab", fffd + fffd + "ab"},              // an overlong form of '/'
+        {"\xE0\x80\x80" "ab", fffd + fffd + fffd + "a"},   // an overlong form of NUL
+        {"\xED\xA0\x80" "ab", fffd + fffd + fffd + "a"},   // a surrogate half
+        {"\xF4\x90\x80\x80" "a", fffd + fffd + fffd + fffd},  // past U+10FFFF
+        {"\xFF" "a\xFE", fffd + "a" + fffd},                // bytes that never begin a character
+        {"ab\xC3", "ab" + fffd},                            // the text ends inside a character
+        {"a\xC3\xA9\xF0\x9F\x98\x80" "b", "a\xC3\xA9\xF0\x9F\x98\x80"},  // well-formed: kept as typed
+    };
+    for (const auto& c : cases) {
+        box.setText(c.typed);
+        EXPECT_EQ(box.text(), c.kept) << testing::PrintToString(std::string(c.typed));
+    }
+}
+
 TEST_F(WindowTest, reseededDrawsFollowTheClock)
 {
     const double first = program.reseededUniform();

@@ -113,6 +113,13 @@ TEST(SetupWindow, doneHandsTheNamesOverAsTyped)
     e.startRound(1, "Option3", longName);
     EXPECT_EQ(e.board().playerName(1), std::string(2400, 'x'));
     EXPECT_EQ(e.board().playerName(2), "");
+
+    // A character outside the basic plane as the 2400th unit does not fit
+    // whole, and half of it is no character.
+    Driver f;
+    f.startRound(2, "Option3", std::string(2399, 'x') + "\xF0\x9F\x98\x80", std::string(2398, 'y') + "\xF0\x9F\x98\x80");
+    EXPECT_EQ(f.board().playerName(1), std::string(2399, 'x'));
+    EXPECT_EQ(f.board().playerName(2), std::string(2398, 'y') + "\xF0\x9F\x98\x80");
 }
 
 TEST(SetupWindow, onePlayerDoneSwitchesOffTheTwoPlayerJewelTimers)
