@@ -74,6 +74,44 @@ TEST(JewelPlacement, aOnePlayerRoundHidesOnlyTheEveryGameJewels)
             EXPECT_FALSE(b.control(j.picture).visible()) << j.picture;
 }
 
+// Done and a first book can come before the placement timers' first ticks.
+// The book opened then takes no jewel: a jewel placed under it would show
+// with nothing pending, and its click would take it without counting it.
+TEST(JewelPlacement, anOpenedBookTakesNoJewel)
+{
+    for (int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        for (std::int64_t start = 0, tried = 0; tried < 5; ++start) {
+            // The first placement tick, one millisecond after the board's
+            // creation, draws this cell for every jewel; open it first.
+            forms::Program probe;
+            probe.advanceTo(start + 15'000 + 1);
+            const int drawn = static_cast<int>(probe.reseededUniform() * game::kJewelDrawMultiplier);
+            if (drawn < 1)
+                continue;
+            ++tried;
+            Driver d(start);
+            d.advance(15'000);
+            d.click("Form2", players == 1 ? "Option1" : "Option2");
+            d.click("Form2", "Option6");
+            d.click("Form2", "Label11");
+            ASSERT_TRUE(d.click("Form3", game::boardCells()[static_cast<std::size_t>(drawn - 1)].control));
+            d.advance(1000);
+            const BoardWindow& b = d.board();
+            EXPECT_FALSE(b.cellFlag(drawn).visible());
+            EXPECT_EQ(flaggedCells(b), players == 1 ? 5 : 10);
+            for (const JewelDesign& j : kJewels) {
+                if (!b.control(j.picture).visible())
+                    continue;
+                const int cell = game::cellOf(b, j);
+                EXPECT_NE(cell, drawn) << j.picture;
+                EXPECT_TRUE(b.cell(cell).visible()) << j.picture;  // covered by its book
+            }
+            EXPECT_FALSE(b.jewelPending());
+        }
+    }
+}
+
 TEST(JewelPlacement, aCoveredJewelCannotBeClicked)
 {
     Driver d;
