@@ -43,9 +43,12 @@ struct FrontEndTest : ::testing::Test {
     static void typeInto(QLineEdit& edit, const QString& text)
     {
         edit.setFocus();
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // A character outside the basic plane arrives whole, in one event.
+            const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
             QApplication::sendEvent(&edit, &press);
+            i += units - 1;
         }
     }
 
@@ -122,6 +125,28 @@ TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
     frontEnd.sync();
     EXPECT_EQ(frontEnd.game().Form2().Text1.text().size(), 2400u);
     EXPECT_EQ(edit->text().size(), 2400);
+}
+
+// The line edit counts UTF-16 units: a character outside the basic plane
+// typed as the 2400th unit would keep only its first half, which is no
+// character. It is left out, from the box as from the name.
+TEST_F(FrontEndTest, aCharacterThatTheLimitWouldHalveIsLeftOut)
+{
+    frontEnd.program().advance(15'000);
+    frontEnd.sync();
+    auto* edit = view("Form2").findChild<QLineEdit*>("Text1");
+    ASSERT_NE(edit, nullptr);
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    for (int before : {2399, 2398}) {
+        SCOPED_TRACE(before);
+        edit->clear();
+        edit->setFocus();
+        edit->insert(QString(before, QLatin1Char('a')));
+        typeInto(*edit, emoji);
+        const std::string kept = std::string(static_cast<std::size_t>(before), 'a') + (before == 2398 ? "\xF0\x9F\x98\x80" : "");
+        EXPECT_EQ(frontEnd.game().Form2().Text1.text(), kept);
+        EXPECT_EQ(edit->text().toStdString(), kept);
+    }
 }
 
 TEST_F(FrontEndTest, aScreenReaderReadsTheCaptions)
