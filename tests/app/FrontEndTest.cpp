@@ -105,11 +105,33 @@ TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
 
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)
 {
-    startTwoPlayerRound(QStringLiteral("<b>x</b><img src=a>"));
+    const QString markup = QStringLiteral("<b>x</b><img src=a>");
+    startTwoPlayerRound(markup);
     auto* name = view("Form3").findChild<QLabel*>("Label15");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
-    EXPECT_EQ(name->text(), QStringLiteral("<b>x</b><img src=a>"));
+    // What the label draws: the same as a label of its look that shows the
+    // characters one by one, and not what the markup would draw.
+    auto drawn = [&](Qt::TextFormat format) {
+        QLabel probe;
+        probe.setTextFormat(format);
+        probe.setText(markup);
+        probe.setFont(name->font());
+        probe.setPalette(name->palette());
+        probe.setAutoFillBackground(name->autoFillBackground());
+        probe.setAlignment(name->alignment());
+        probe.setWordWrap(name->wordWrap());
+        probe.setFrameShape(name->frameShape());
+        probe.setLayoutDirection(name->layoutDirection());
+        probe.setIndent(name->indent());
+        probe.setMargin(name->margin());
+        probe.setContentsMargins(name->contentsMargins());
+        probe.setFixedSize(name->size());
+        return probe.grab().toImage();
+    };
+    const QImage shown = name->grab().toImage();
+    EXPECT_EQ(shown, drawn(Qt::PlainText));
+    EXPECT_NE(shown, drawn(Qt::RichText));
 }
 
 TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
