@@ -12,9 +12,14 @@ namespace {
 
 class Recording : public Window {
 public:
-    Recording(Program& p, std::vector<std::string>& log, const char* name)
-        : Window(p, {.name = name, .clientWidth = 6000, .clientHeight = 6000}), log_(log)
+    Recording(Program& p, std::vector<std::string>& log, const char* name, std::vector<std::string>* freed = nullptr)
+        : Window(p, {.name = name, .clientWidth = 6000, .clientHeight = 6000}), log_(log), freed_(freed)
     {
+    }
+    ~Recording() override
+    {
+        if (freed_)
+            freed_->push_back(name());
     }
 
 protected:
@@ -24,12 +29,14 @@ protected:
 
 private:
     std::vector<std::string>& log_;
+    std::vector<std::string>* freed_;
 };
 
 struct WindowTest : ::testing::Test {
     Program program;
     std::vector<std::string> log;
-    WindowSlot<Recording> a{program, [this] { return std::make_unique<Recording>(program, log, "A"); }};
+    std::vector<std::string> freed;  // the windows whose objects are gone, in order
+    WindowSlot<Recording> a{program, [this] { return std::make_unique<Recording>(program, log, "A", &freed); }};
     WindowSlot<Recording> b{program, [this] { return std::make_unique<Recording>(program, log, "B"); }};
 
     Control& add(Window& w, ControlDesign d)
@@ -119,6 +126,19 @@ TEST_F(WindowTest, showingActivatesAndClosingActivatesTheWindowBeneath)
                                              "B.unload", "B.load", "B.activate", "B.unload", "A.activate"}));
 }
 
+TEST_F(WindowTest, showingRaisesAWindowToTheTopOfTheStack)
+{
+    program.run([&] {
+        a().show();
+        b().show();
+        a().show();  // already shown, beneath B: it comes to the top
+    });
+    EXPECT_EQ(program.windows(), (std::vector<Window*>{b.ifOpen(), a.ifOpen()}));
+    EXPECT_EQ(program.activeWindow(), a.ifOpen());
+    program.run([&] { a().close(); });  // the window beneath becomes the active one
+    EXPECT_EQ(program.activeWindow(), b.ifOpen());
+}
+
 TEST_F(WindowTest, aDisabledWindowIsNotActivated)
 {
     program.run([&] {
@@ -145,6 +165,31 @@ TEST_F(WindowTest, aWindowMayCloseItselfInsideItsOwnHandler)
     EXPECT_EQ(log.back(), "closed");
     a();  // a fresh window in its design state
     EXPECT_EQ(a().find("c"), nullptr);
+}
+
+// A handler may close its own window and refer to it again, which puts a
+// fresh window in its place; the closed one, whose handler is still
+// running, is freed only when the outermost event has been handled.
+TEST_F(WindowTest, aWindowReplacedInsideItsOwnHandlerLivesUntilTheEventEnds)
+{
+    Window& w = a();
+    w.show();
+    Control& c = w.add({.kind = ControlKind::Picture, .name = "c", .rect = {0, 0, 500, 500}});
+    c.onClick = [&] {
+        w.close();
+        Window& fresh = a();
+        log.push_back(&fresh == &w ? "the same window" : "a fresh window");
+        log.push_back(freed.empty() ? "closed window kept" : "closed window freed");
+        if (!freed.empty())
+            return;
+        c.setCaption("still alive");
+        log.push_back(w.closed() ? "closed" : "open");
+    };
+    program.click(w, 10, 10);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"a fresh window", "closed window kept", "closed"}));
+    EXPECT_EQ(freed, std::vector<std::string>{"A"});
+    EXPECT_TRUE(a.isOpen());
 }
 
 TEST_F(WindowTest, endingTheProgramStopsAtOnce)
