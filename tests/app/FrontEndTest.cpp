@@ -165,7 +165,8 @@ TEST_F(FrontEndTest, aCharacterThatTheLimitWouldHalveIsLeftOut)
         edit->setFocus();
         edit->insert(QString(before, QLatin1Char('a')));
         typeInto(*edit, emoji);
-        const std::string kept = std::string(static_cast<std::size_t>(before), 'a') + (before == 2398 ? "\xF0\x9F\x98\x80" : "");
+        const std::string kept =
+            std::string(static_cast<std::size_t>(before), 'a') + (before == 2398 ? "\xF0\x9F\x98\x80" : "");
         EXPECT_EQ(frontEnd.game().Form2().Text1.text(), kept);
         EXPECT_EQ(edit->text().toStdString(), kept);
     }

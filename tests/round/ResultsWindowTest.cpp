@@ -169,7 +169,8 @@ TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
     d.click("Form15", "Label1");  // the activation finds the winner
     ASSERT_FALSE(d.game.Form3.isOpen());
     EXPECT_EQ(r.Label11.caption(), "5200");
-    count(r, 2, CategoryId::Quran, 1, 0, 0);  // a count no one-player round has: the one-player computation leaves it alone
+    // A count that no one-player round has: the one-player computation leaves it alone.
+    count(r, 2, CategoryId::Quran, 1, 0, 0);
     ASSERT_TRUE(d.click("Form1", "Image8"));
     EXPECT_FALSE(r.Label119.visible());
     EXPECT_FALSE(r.Label120.visible());
