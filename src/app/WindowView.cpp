@@ -100,9 +100,27 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
                 edit->setFrame(true);
                 const forms::Control* control = &c;
                 // Typing and pasting alike go through the model, whose text
-                // box keeps its maximum length.
-                QObject::connect(edit, &QLineEdit::textEdited, edit, [this, control](const QString& text) {
-                    input([&] { window_.program().typeText(window_, control->name().c_str(), text.toStdString()); });
+                // box keeps its maximum length. The line edit's own limit
+                // counts UTF-16 units and may keep the first half of a
+                // character outside the basic plane; half a character is none,
+                // so it goes, from the line edit as from the name.
+                QObject::connect(edit, &QLineEdit::textEdited, edit, [this, control, edit](const QString& text) {
+                    QString whole;
+                    whole.reserve(text.size());
+                    for (qsizetype i = 0; i < text.size(); ++i) {
+                        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                            whole += text[i];
+                            whole += text[++i];
+                        } else if (!text[i].isSurrogate()) {
+                            whole += text[i];
+                        }
+                    }
+                    if (whole.size() != text.size()) {
+                        const qsizetype cursor = edit->cursorPosition();
+                        edit->setText(whole);
+                        edit->setCursorPosition(static_cast<int>(cursor < whole.size() ? cursor : whole.size()));
+                    }
+                    input([&] { window_.program().typeText(window_, control->name().c_str(), whole.toStdString()); });
                 });
                 w = edit;
                 break;

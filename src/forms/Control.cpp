@@ -123,22 +123,78 @@ void Control::click()
     }
 }
 
+namespace {
+
+// One character of a UTF-8 text as the toolkit reads it: a well-formed
+// sequence is its code point; anything else (a stray continuation byte, a
+// lead byte that no continuation follows, an overlong form, a surrogate, a
+// code point past U+10FFFF) is one U+FFFD for its first byte, and reading
+// goes on with the next byte.
+struct Utf8Char {
+    std::size_t bytes;
+    char32_t codePoint;
+};
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+Utf8Char readUtf8Char(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return {1, lead};
+    std::size_t length = 0;
+    char32_t least = 0;
+    char32_t codePoint = 0;
+    if (lead < 0xC2)
+        return {1, kReplacement};
+    if (lead < 0xE0) {
+        length = 2;
+        least = 0x80;
+        codePoint = lead & 0x1F;
+    } else if (lead < 0xF0) {
+        length = 3;
+        least = 0x800;
+        codePoint = lead & 0x0F;
+    } else if (lead < 0xF5) {
+        length = 4;
+        least = 0x10000;
+        codePoint = lead & 0x07;
+    } else {
+        return {1, kReplacement};
+    }
+    if (text.size() - at < length)
+        return {1, kReplacement};
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return {1, kReplacement};
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint < least || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        return {1, kReplacement};
+    return {length, codePoint};
+}
+
+} // namespace
+
 std::string truncateToUtf16Units(std::string text, int maxUnits)
 {
+    std::string cut;
+    cut.reserve(text.size());
     int units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t bytes = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        const int needed = bytes == 4 ? 2 : 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Char c = readUtf8Char(text, i);
+        const int needed = c.codePoint >= 0x10000 ? 2 : 1;
         if (units + needed > maxUnits)
             break;
         units += needed;
-        i += bytes;
+        if (c.codePoint == kReplacement && c.bytes == 1)
+            cut += "\xEF\xBF\xBD";
+        else
+            cut.append(text, i, c.bytes);
+        i += c.bytes;
     }
-    if (i < text.size())
-        text.resize(i);
-    return text;
+    return cut;
 }
 
 } // namespace forms

@@ -180,7 +180,9 @@ private:
     std::vector<std::unique_ptr<Control>> children_;
 };
 
-// Cuts a UTF-8 text to at most maxUnits UTF-16 units, never inside a character.
+// Cuts a UTF-8 text to at most maxUnits UTF-16 units, never inside a
+// character. The text is read as the toolkit reads it, so that the cut
+// falls where the toolkit counts: each malformed sequence becomes U+FFFD.
 std::string truncateToUtf16Units(std::string text, int maxUnits);
 
 } // namespace forms

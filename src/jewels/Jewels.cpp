@@ -35,8 +35,10 @@ void placementTick(BoardWindow& board, const JewelDesign& jewel)
     const int k = board.jewelDraw;
     if (k < 1 || k > kCellCount)
         return;
+    // A cell that holds a jewel already, or one that a player has opened,
+    // takes none: the next tick draws again.
     forms::Control& flag = board.cellFlag(k);
-    if (flag.visible())
+    if (flag.visible() || !board.cell(k).visible())
         return;
     flag.setVisible(true);
     const forms::Control& cell = board.cell(k);

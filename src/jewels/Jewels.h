@@ -34,8 +34,9 @@ inline constexpr std::array<JewelDesign, 10> kJewels{{
 
 inline constexpr int kJewelDrawMultiplier = 92;  // a draw yields 0 .. 91; 0 names no cell
 
-// One tick of a jewel's placement timer: a draw of a free cell hides the
-// jewel beneath it and stops the timer; any other draw waits for the next tick.
+// One tick of a jewel's placement timer: a draw of a closed cell without a
+// jewel hides the jewel beneath it and stops the timer; any other draw waits
+// for the next tick.
 void placementTick(BoardWindow& board, const JewelDesign& jewel);
 
 // A click on an uncovered jewel: the jewel disappears, the jewel rules settle

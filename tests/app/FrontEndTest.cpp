@@ -44,9 +44,12 @@ struct FrontEndTest : ::testing::Test {
     static void typeInto(QLineEdit& edit, const QString& text)
     {
         edit.setFocus();
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // A character outside the basic plane arrives whole, in one event.
+            const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, units));
             QApplication::sendEvent(&edit, &press);
+            i += units - 1;
         }
     }
 
@@ -143,11 +146,33 @@ TEST_F(FrontEndTest, theJewelIconIsDrawnUnscaledOnItsGreyBox)
 
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)
 {
-    startTwoPlayerRound(QStringLiteral("<b>x</b><img src=a>"));
+    const QString markup = QStringLiteral("<b>x</b><img src=a>");
+    startTwoPlayerRound(markup);
     auto* name = view("Form3").findChild<QLabel*>("Label15");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
-    EXPECT_EQ(name->text(), QStringLiteral("<b>x</b><img src=a>"));
+    // What the label draws: the same as a label of its look that shows the
+    // characters one by one, and not what the markup would draw.
+    auto drawn = [&](Qt::TextFormat format) {
+        QLabel probe;
+        probe.setTextFormat(format);
+        probe.setText(markup);
+        probe.setFont(name->font());
+        probe.setPalette(name->palette());
+        probe.setAutoFillBackground(name->autoFillBackground());
+        probe.setAlignment(name->alignment());
+        probe.setWordWrap(name->wordWrap());
+        probe.setFrameShape(name->frameShape());
+        probe.setLayoutDirection(name->layoutDirection());
+        probe.setIndent(name->indent());
+        probe.setMargin(name->margin());
+        probe.setContentsMargins(name->contentsMargins());
+        probe.setFixedSize(name->size());
+        return probe.grab().toImage();
+    };
+    const QImage shown = name->grab().toImage();
+    EXPECT_EQ(shown, drawn(Qt::PlainText));
+    EXPECT_NE(shown, drawn(Qt::RichText));
 }
 
 TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
@@ -163,6 +188,29 @@ TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
     frontEnd.sync();
     EXPECT_EQ(frontEnd.game().Form2().Text1.text().size(), 2400u);
     EXPECT_EQ(edit->text().size(), 2400);
+}
+
+// The line edit counts UTF-16 units: a character outside the basic plane
+// typed as the 2400th unit would keep only its first half, which is no
+// character. It is left out, from the box as from the name.
+TEST_F(FrontEndTest, aCharacterThatTheLimitWouldHalveIsLeftOut)
+{
+    frontEnd.program().advance(15'000);
+    frontEnd.sync();
+    auto* edit = view("Form2").findChild<QLineEdit*>("Text1");
+    ASSERT_NE(edit, nullptr);
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    for (int before : {2399, 2398}) {
+        SCOPED_TRACE(before);
+        edit->clear();
+        edit->setFocus();
+        edit->insert(QString(before, QLatin1Char('a')));
+        typeInto(*edit, emoji);
+        const std::string kept =
+            std::string(static_cast<std::size_t>(before), 'a') + (before == 2398 ? "\xF0\x9F\x98\x80" : "");
+        EXPECT_EQ(frontEnd.game().Form2().Text1.text(), kept);
+        EXPECT_EQ(edit->text().toStdString(), kept);
+    }
 }
 
 TEST_F(FrontEndTest, aScreenReaderReadsTheCaptions)

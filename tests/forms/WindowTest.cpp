@@ -12,9 +12,14 @@ namespace {
 
 class Recording : public Window {
 public:
-    Recording(Program& p, std::vector<std::string>& log, const char* name)
-        : Window(p, {.name = name, .clientWidth = 6000, .clientHeight = 6000}), log_(log)
+    Recording(Program& p, std::vector<std::string>& log, const char* name, std::vector<std::string>* freed = nullptr)
+        : Window(p, {.name = name, .clientWidth = 6000, .clientHeight = 6000}), log_(log), freed_(freed)
     {
+    }
+    ~Recording() override
+    {
+        if (freed_)
+            freed_->push_back(name());
     }
 
 protected:
@@ -24,12 +29,14 @@ protected:
 
 private:
     std::vector<std::string>& log_;
+    std::vector<std::string>* freed_;
 };
 
 struct WindowTest : ::testing::Test {
     Program program;
     std::vector<std::string> log;
-    WindowSlot<Recording> a{program, [this] { return std::make_unique<Recording>(program, log, "A"); }};
+    std::vector<std::string> freed;  // the windows whose objects are gone, in order
+    WindowSlot<Recording> a{program, [this] { return std::make_unique<Recording>(program, log, "A", &freed); }};
     WindowSlot<Recording> b{program, [this] { return std::make_unique<Recording>(program, log, "B"); }};
 
     Control& add(Window& w, ControlDesign d)
@@ -119,6 +126,19 @@ TEST_F(WindowTest, showingActivatesAndClosingActivatesTheWindowBeneath)
                                              "B.unload", "B.load", "B.activate", "B.unload", "A.activate"}));
 }
 
+TEST_F(WindowTest, showingRaisesAWindowToTheTopOfTheStack)
+{
+    program.run([&] {
+        a().show();
+        b().show();
+        a().show();  // already shown, beneath B: it comes to the top
+    });
+    EXPECT_EQ(program.windows(), (std::vector<Window*>{b.ifOpen(), a.ifOpen()}));
+    EXPECT_EQ(program.activeWindow(), a.ifOpen());
+    program.run([&] { a().close(); });  // the window beneath becomes the active one
+    EXPECT_EQ(program.activeWindow(), b.ifOpen());
+}
+
 TEST_F(WindowTest, aDisabledWindowIsNotActivated)
 {
     program.run([&] {
@@ -145,6 +165,31 @@ TEST_F(WindowTest, aWindowMayCloseItselfInsideItsOwnHandler)
     EXPECT_EQ(log.back(), "closed");
     a();  // a fresh window in its design state
     EXPECT_EQ(a().find("c"), nullptr);
+}
+
+// A handler may close its own window and refer to it again, which puts a
+// fresh window in its place; the closed one, whose handler is still
+// running, is freed only when the outermost event has been handled.
+TEST_F(WindowTest, aWindowReplacedInsideItsOwnHandlerLivesUntilTheEventEnds)
+{
+    Window& w = a();
+    w.show();
+    Control& c = w.add({.kind = ControlKind::Picture, .name = "c", .rect = {0, 0, 500, 500}});
+    c.onClick = [&] {
+        w.close();
+        Window& fresh = a();
+        log.push_back(&fresh == &w ? "the same window" : "a fresh window");
+        log.push_back(freed.empty() ? "closed window kept" : "closed window freed");
+        if (!freed.empty())
+            return;
+        c.setCaption("still alive");
+        log.push_back(w.closed() ? "closed" : "open");
+    };
+    program.click(w, 10, 10);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"a fresh window", "closed window kept", "closed"}));
+    EXPECT_EQ(freed, std::vector<std::string>{"A"});
+    EXPECT_TRUE(a.isOpen());
 }
 
 TEST_F(WindowTest, endingTheProgramStopsAtOnce)
@@ -213,6 +258,35 @@ TEST_F(WindowTest, aTitledWindowIsCentredByItsOuterSize)
     EXPECT_EQ(moved.top(), 300);
     for (Window* w : {&titled, &bare, &moved})
         program.close(*w);
+}
+
+// The toolkit reads each malformed sequence as one U+FFFD and goes on with
+// the next byte; the cut counts the text as the toolkit shows it, so no
+// malformed lead byte can swallow the characters after it.
+TEST_F(WindowTest, malformedTextIsCutAsTheToolkitReadsIt)
+{
+    Window& w = a();
+    Control& box = w.add({.kind = ControlKind::TextBox, .name = "t", .rect = {0, 0, 500, 500}, .maxLength = 4});
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* typed;
+        std::string kept;
+    } cases[] = {
+        {"\xF0" "abcdef", fffd + "abc"},                    // a four-byte lead without its continuations
+        {"\xE2\x82" "abcd", fffd + fffd + "ab"},            // a three-byte sequence cut short
+        {"\x80\xBF" "abc", fffd + fffd + "ab"},             // stray continuation bytes
+        {"\xC0\xAF" "ab", fffd + fffd + "ab"},              // an overlong form of '/'
+        {"\xE0\x80\x80" "ab", fffd + fffd + fffd + "a"},   // an overlong form of NUL
+        {"\xED\xA0\x80" "ab", fffd + fffd + fffd + "a"},   // a surrogate half
+        {"\xF4\x90\x80\x80" "a", fffd + fffd + fffd + fffd},  // past U+10FFFF
+        {"\xFF" "a\xFE", fffd + "a" + fffd},                // bytes that never begin a character
+        {"ab\xC3", "ab" + fffd},                            // the text ends inside a character
+        {"a\xC3\xA9\xF0\x9F\x98\x80" "b", "a\xC3\xA9\xF0\x9F\x98\x80"},  // well-formed: kept as typed
+    };
+    for (const auto& c : cases) {
+        box.setText(c.typed);
+        EXPECT_EQ(box.text(), c.kept) << testing::PrintToString(std::string(c.typed));
+    }
 }
 
 TEST_F(WindowTest, reseededDrawsFollowTheClock)

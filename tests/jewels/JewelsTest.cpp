@@ -75,6 +75,44 @@ TEST(JewelPlacement, aOnePlayerRoundHidesOnlyTheEveryGameJewels)
         }
 }
 
+// Done and a first book can come before the placement timers' first ticks.
+// The book opened then takes no jewel: a jewel placed under it would show
+// with nothing pending, and its click would take it without counting it.
+TEST(JewelPlacement, anOpenedBookTakesNoJewel)
+{
+    for (int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        for (std::int64_t start = 0, tried = 0; tried < 5; ++start) {
+            // The first placement tick, one millisecond after the board's
+            // creation, draws this cell for every jewel; open it first.
+            forms::Program probe;
+            probe.advanceTo(start + 15'000 + 1);
+            const int drawn = static_cast<int>(probe.reseededUniform() * game::kJewelDrawMultiplier);
+            if (drawn < 1)
+                continue;
+            ++tried;
+            Driver d(start);
+            d.advance(15'000);
+            d.click("Form2", players == 1 ? "Option1" : "Option2");
+            d.click("Form2", "Option6");
+            d.click("Form2", "Label11");
+            ASSERT_TRUE(d.click("Form3", game::boardCells()[static_cast<std::size_t>(drawn - 1)].control));
+            d.advance(1000);
+            const BoardWindow& b = d.board();
+            EXPECT_FALSE(b.cellFlag(drawn).visible());
+            EXPECT_EQ(flaggedCells(b), players == 1 ? 5 : 10);
+            for (const JewelDesign& j : kJewels) {
+                if (!b.control(j.picture).visible())
+                    continue;
+                const int cell = game::cellOf(b, j);
+                EXPECT_NE(cell, drawn) << j.picture;
+                EXPECT_TRUE(b.cell(cell).visible()) << j.picture;  // covered by its book
+            }
+            EXPECT_FALSE(b.jewelPending());
+        }
+    }
+}
+
 TEST(JewelPlacement, aCoveredJewelCannotBeClicked)
 {
     Driver d;
@@ -90,6 +128,8 @@ struct Settling {
     const char* finderJewels;
     bool pending;
     bool answeredRight;
+    const char* balance1;
+    const char* balance2;
 };
 
 struct Outcome {
@@ -101,6 +141,8 @@ struct Outcome {
     const char* message;
 };
 
+// Every row keeps the round going, the hand-overs included: the finder's
+// balance stays below the other player's, so no row ends in a win.
 TEST(JewelCollection, theJewelRules)
 {
     const char* handOverWrong = "أجبت إجابة خاطئة و جمعت كفايتك من الجواهر !! ليس لك شيئ و هنيئاً لزميلك تلك الجوهرة";
@@ -111,17 +153,17 @@ TEST(JewelCollection, theJewelRules)
         Settling given;
         Outcome expected;
     } rules[] = {
-        {{2, 1, " 5", true, false}, {"000", " 300", " 5", " 1", 2, handOverWrong}},   // rule 1
-        {{2, 2, " 5", true, false}, {"000", " 300", " 1", " 5", 1, handOverWrong}},   // rule 2
-        {{2, 1, " 5", true, true}, {" 1000", " 300", " 5", " 1", 2, handOverRight}},  // rule 3
-        {{2, 2, " 5", true, true}, {"000", " 1300", " 1", " 5", 1, handOverRight}},   // rule 4
-        {{2, 1, " 2", true, true}, {" 1000", " 300", " 3", "0", 2, skill}},           // rule 5
-        {{2, 2, " 6", true, true}, {"000", " 1300", "0", " 7", 1, skill}},            // rule 6: six is not five
-        {{1, 1, " 4", true, true}, {" 1000", " 300", " 5", "0", 1, skill}},           // rule 7
-        {{2, 1, " 4", true, false}, {"000", " 300", " 5", "0", 2, luck}},             // rule 8
-        {{2, 2, "0", true, false}, {"000", " 300", "0", " 1", 1, luck}},              // rule 9
-        {{1, 1, " 5", true, false}, {"000", " 300", " 6", "0", 1, luck}},             // rule 10: no hand-over alone
-        {{2, 1, " 2", false, true}, {"000", " 300", " 2", "0", 1, ""}},               // no jewel pending
+        {{2, 1, " 5", true, false, "000", " 300"}, {"000", " 300", " 5", " 1", 2, handOverWrong}},       // rule 1
+        {{2, 2, " 5", true, false, " 300", "000"}, {" 300", "000", " 1", " 5", 1, handOverWrong}},       // rule 2
+        {{2, 1, " 5", true, true, "000", " 3000"}, {" 1000", " 3000", " 5", " 1", 2, handOverRight}},    // rule 3
+        {{2, 2, " 5", true, true, " 3000", "-200"}, {" 3000", " 800", " 1", " 5", 1, handOverRight}},    // rule 4
+        {{2, 1, " 2", true, true, "000", " 300"}, {" 1000", " 300", " 3", "0", 2, skill}},               // rule 5
+        {{2, 2, " 6", true, true, "000", " 300"}, {"000", " 1300", "0", " 7", 1, skill}},                // rule 6: six is not five
+        {{1, 1, " 4", true, true, "000", "000"}, {" 1000", "000", " 5", "0", 1, skill}},                 // rule 7
+        {{2, 1, " 4", true, false, "000", " 300"}, {"000", " 300", " 5", "0", 2, luck}},                 // rule 8
+        {{2, 2, "0", true, false, "000", " 300"}, {"000", " 300", "0", " 1", 1, luck}},                  // rule 9
+        {{1, 1, " 5", true, false, "000", "000"}, {"000", "000", " 6", "0", 1, luck}},                   // rule 10: no hand-over alone
+        {{2, 1, " 2", false, true, "000", " 300"}, {"000", " 300", " 2", "0", 1, ""}},                   // no jewel pending
     };
     for (const auto& r : rules) {
         SCOPED_TRACE(testing::Message() << r.given.players << " players, turn " << r.given.turn << ", "
@@ -133,12 +175,12 @@ TEST(JewelCollection, theJewelRules)
         b.cell(game::cellOf(b, j)).setVisible(false);
         b.Label8.setLeft(r.given.turn == 1 ? BoardWindow::kPlayer1Turn : BoardWindow::kPlayer2Turn);
         (r.given.turn == 1 ? b.Label9 : b.Label6).setCaption(r.given.finderJewels);
-        b.Label5.setCaption(" 300");
+        b.Label16.setCaption(r.given.balance1);
+        b.Label5.setCaption(r.given.balance2);
         b.Check99.setVisible(r.given.pending);
         b.Check100.setVisible(r.given.answeredRight);
         ASSERT_TRUE(d.click("Form3", j.picture));
-        if (!d.game.Form3.isOpen())
-            continue;  // the hand-over won the round; the win tests below cover it
+        ASSERT_TRUE(d.game.Form3.isOpen());
         EXPECT_FALSE(b.control(j.picture).visible());
         EXPECT_FALSE(b.jewelPending());
         EXPECT_EQ(b.Label16.caption(), r.expected.balance1);

@@ -175,6 +175,83 @@ TEST(QuestionWindow, theRevealShowsTheRightLineAndTheOutcome)
     }
 }
 
+// After the reveal only the right line is shown and its answer guard is
+// hidden: a click on it selects it and nothing more. The question is scored
+// once, and closes four ticks after the reveal.
+TEST(QuestionWindow, aClickAfterTheRevealChangesNothing)
+{
+    enum class Answer { Right, Wrong, None };
+    const struct {
+        Answer answer;
+        const char* balance;
+        game::StatsField counted;
+    } cases[] = {
+        {Answer::Right, " 200", game::StatsField::Correct},
+        {Answer::Wrong, "-100", game::StatsField::Wrong},
+        {Answer::None, "-100", game::StatsField::Questions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Driver d;
+        d.startRound(2, "Option6");
+        QuestionWindow& w = ask(d, CategoryId::Quran);
+        if (c.answer == Answer::None)
+            d.advance(31'000);
+        else {
+            answerAfter(d, w, 0, c.answer == Answer::Right ? w.rightAnswer() : wrongLine(w));
+            d.advance(2000);
+        }
+        ASSERT_EQ(w.tickCount(), 31);
+        ASSERT_TRUE(d.click(w.name(), w.answerLine(w.rightAnswer()).name()));
+        EXPECT_TRUE(w.answerOption(w.rightAnswer()).selected());
+        EXPECT_EQ(w.Label8.caption(), " 31");
+        d.advance(3000);  // ticks 32 to 34
+        ASSERT_TRUE(w.visible());
+        d.advance(1000);  // tick 35
+        EXPECT_FALSE(w.visible());
+        EXPECT_EQ(d.board().turn(), 2);
+        EXPECT_EQ(d.board().Label16.caption(), c.balance);
+        const game::CategoryStats s = d.results().stats(1, CategoryId::Quran);
+        EXPECT_EQ(s.correct, c.counted == game::StatsField::Correct ? 1 : 0);
+        EXPECT_EQ(s.wrong, c.counted == game::StatsField::Wrong ? 1 : 0);
+        EXPECT_EQ(s.questions, c.counted == game::StatsField::Questions ? 1 : 0);
+    }
+}
+
+// Form4 and Form8 empty the board's message at the first tick of each of
+// their questions; the other windows leave the last message until their
+// own scoring replaces it.
+TEST(QuestionWindow, theQuranAndMiscellanyWindowsEmptyTheMessageAtTheirFirstTick)
+{
+    const struct {
+        CategoryId id;
+        bool empties;
+    } windows[] = {
+        {CategoryId::Quran, true},     {CategoryId::Hadith, false},  {CategoryId::FiqhAndCreed, false},
+        {CategoryId::Sira, false},     {CategoryId::WhoIsHe, false}, {CategoryId::OurBeautifulLanguage, false},
+        {CategoryId::Miscellany, true}, {CategoryId::AroundTheWorld, false}, {CategoryId::History, false},
+        {CategoryId::Science, false},
+    };
+    const std::string wrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+    for (const auto& c : windows) {
+        SCOPED_TRACE(banks::categoryName(c.id));
+        Driver d;
+        d.startRound(2, "Option6");
+        // An ordinary two-player question leaves its message on the board.
+        QuestionWindow& first = ask(d, c.id == CategoryId::History ? CategoryId::Science : CategoryId::History);
+        answerAfter(d, first, 0, wrongLine(first));
+        d.advance(6000);
+        ASSERT_EQ(d.board().message(), wrong);
+        QuestionWindow& w = ask(d, c.id);
+        EXPECT_EQ(d.board().message(), wrong);
+        d.advance(1000);
+        ASSERT_EQ(w.tickCount(), 1);
+        EXPECT_EQ(d.board().message(), c.empties ? "" : wrong);
+        d.advance(29'000);
+        EXPECT_EQ(d.board().message(), c.empties ? "" : wrong);
+    }
+}
+
 TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
 {
     for (bool right : {true, false}) {
@@ -194,6 +271,40 @@ TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
         EXPECT_EQ(d.board().message(), "");
         EXPECT_TRUE(d.board().jewelPending());
         EXPECT_TRUE(d.board().enabled());
+    }
+}
+
+// The mark of a right jewel answer stays until the next jewel question,
+// which writes it afresh: a wrong or missing answer clears it, so the next
+// jewel earns no thousand points.
+TEST(QuestionWindow, aJewelQuestionClearsTheMarkOfAnEarlierRightAnswer)
+{
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        Driver d;
+        d.startRound(1, "Option6");
+        QuestionWindow& w = ask(d, CategoryId::Hadith, true);
+        answerAfter(d, w, 0, w.rightAnswer());
+        d.advance(6000);
+        ASSERT_TRUE(d.takeJewel());
+        ASSERT_EQ(d.board().Label16.caption(), " 1000");
+        ASSERT_TRUE(d.board().Check100.visible());
+
+        QuestionWindow& again = ask(d, CategoryId::Hadith, true);
+        if (answered) {
+            answerAfter(d, again, 0, wrongLine(again));
+            d.advance(2000);
+        } else {
+            d.advance(32'000);
+        }
+        EXPECT_FALSE(d.board().Check100.visible());
+        EXPECT_EQ(d.board().message(), answered ? "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة "
+                                                : "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة");
+        d.advance(answered ? 4000 : 3000);
+        ASSERT_TRUE(d.takeJewel());
+        EXPECT_EQ(d.board().Label16.caption(), " 1000");
+        EXPECT_EQ(d.board().Label9.caption(), " 2");
+        EXPECT_EQ(d.board().message(), "الحظ وحده لايكفي،ضاعت الألف نقطة");
     }
 }
 
@@ -235,17 +346,33 @@ TEST(QuestionWindow, aCategoryClosesWhenItsBankIsUsedUp)
     EXPECT_EQ(d.board().balance(1) + d.board().balance(2), 200.0 * size);
 }
 
+// A time-out while a question is open closes its window at once: the
+// question never reaches its close, so it is neither scored nor counted for
+// its category.
 TEST(QuestionWindow, theEndOfTheRoundClosesAnOpenQuestionUncounted)
 {
     Driver d;
     d.startRound(2, "Option3");
+    QuestionWindow& w = ask(d, CategoryId::Sira);
+    answerAfter(d, w, 0, w.rightAnswer());
+    d.advance(6000);
+    ASSERT_EQ(w.Label6.caption(), " 1");
     d.advance(880'000);
-    QuestionWindow& w = ask(d, CategoryId::Quran);
-    answerAfter(d, w, 1, wrongLine(w));
-    d.advance(30'000);
-    EXPECT_FALSE(d.game.questionWindow(CategoryId::Quran).isOpen());
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    ASSERT_EQ(&ask(d, CategoryId::Sira), &w);
+    d.advance(10'000);
+    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(w.visible());
+    ASSERT_LT(w.tickCount(), 31);
+    d.advance(30'000);  // the time-out comes before the reveal
+    ASSERT_FALSE(d.game.Form3.isOpen());
     EXPECT_TRUE(d.results().Frame1.visible());
+    EXPECT_FALSE(d.game.questionWindow(CategoryId::Sira).isOpen());
+    EXPECT_TRUE(w.closed());
+    EXPECT_LT(w.tickCount(), 31);
+    EXPECT_EQ(w.Label6.caption(), " 1");
+    const game::CategoryStats s = d.results().stats(2, CategoryId::Sira);
+    EXPECT_EQ(s.questions + s.correct + s.wrong, 0);
+    EXPECT_EQ(d.results().stats(1, CategoryId::Sira).correct, 1);
 }
 
 TEST(QuestionWindow, aWinFoundAtTheCloseEndsTheRound)

@@ -1,6 +1,7 @@
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
 #include "round/ChooserEntries.h"
+#include "round/ResultsWindow.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
@@ -109,12 +110,22 @@ TEST(BoardWindow, helpAndExitLeaveTheChooserAsItWas)
     Driver d;
     d.startRound(2);
     withoutJewels(d.board());
-    d.click("Form3", "Picture45");
-    d.click("Form3", "Image2");
+    ASSERT_TRUE(d.click("Form3", "Picture45"));
+    ASSERT_TRUE(d.click("Form3", "Image3"));  // help over the open chooser
     EXPECT_FALSE(d.board().enabled());
-    d.click("Form15", "Label1");
+    EXPECT_TRUE(d.results().Frame2.visible());
+    ASSERT_TRUE(d.click("Form1", "Label9"));  // back
+    EXPECT_TRUE(d.board().enabled());
+    EXPECT_FALSE(d.results().visible());
+    EXPECT_TRUE(d.board().chooserOpen());
+    ASSERT_TRUE(d.click("Form3", "Image2"));  // exit, then back
+    EXPECT_FALSE(d.board().enabled());
+    ASSERT_TRUE(d.click("Form15", "Label1"));
     EXPECT_TRUE(d.board().enabled());
     EXPECT_TRUE(d.board().chooserOpen());
+    EXPECT_FALSE(d.click("Form3", "Picture44"));  // still covered by the chooser
+    // The chooser still takes its choice.
+    EXPECT_NE(d.chooseCategory(banks::CategoryId::History), nullptr);
 }
 
 } // namespace

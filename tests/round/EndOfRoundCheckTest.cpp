@@ -57,19 +57,32 @@ TEST(EndOfRoundCheck, decidesTheWinnerByJewelsAndBalances)
     }
 }
 
+// Each of the three tests waits for a pending jewel at the board's
+// activation; the round clock, which has no such condition, finds the
+// winner at its next tick.
 TEST(EndOfRoundCheck, aPendingJewelBlocksTheActivationButNotTheClock)
 {
-    Driver d;
-    setUp(d, {2, " 5", " 300", " 0", " 0", 1});
-    d.click("Form2", "Option3");  // still no setup window: the click goes nowhere
-    d.board().Check99.setVisible(true);
-    d.click("Form3", "Image2");
-    d.click("Form15", "Label1");
-    ASSERT_TRUE(d.game.Form3.isOpen());
-    d.board().startClock("900");
-    d.advance(1000);
-    ASSERT_FALSE(d.game.Form3.isOpen());
-    EXPECT_EQ(d.results().Label7.caption(), "Ahmad");
+    const Board cases[] = {
+        {2, " 5", " 300", " 0", " 0", 1},
+        {2, " 3", " 0", " 5", " 300", 2},
+        {1, " 5", " 5000", "0", "000", 1},
+    };
+    for (const Board& b : cases) {
+        SCOPED_TRACE(testing::Message() << b.players << " players, winner " << b.winner);
+        Driver d;
+        setUp(d, b);
+        d.board().Check99.setVisible(true);
+        ASSERT_TRUE(d.click("Form3", "Image2"));
+        ASSERT_TRUE(d.click("Form15", "Label1"));  // back: the board's activation
+        ASSERT_EQ(d.program.activeWindow(), &d.board());
+        ASSERT_TRUE(d.game.Form3.isOpen());
+        EXPECT_FALSE(d.game.Form1.isOpen());
+        d.board().startClock("900");
+        d.advance(1000);
+        ASSERT_FALSE(d.game.Form3.isOpen());
+        EXPECT_EQ(d.results().Label7.caption(), b.winner == 1 ? "Ahmad" : "Sara");
+        EXPECT_EQ(d.results().Image8.visible(), b.players == 1);
+    }
 }
 
 TEST(EndOfRoundCheck, aWinBeatsATimeOutInTheSameTick)

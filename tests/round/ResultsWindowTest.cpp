@@ -3,9 +3,13 @@
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
 #include "round/SetupWindow.h"
+#include "round/StatisticsTable.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,41 @@ void count(game::ResultsWindow& r, int player, CategoryId id, int unanswered, in
         r.increment(player, id, StatsField::Correct);
     for (int i = 0; i < wrong; ++i)
         r.increment(player, id, StatsField::Wrong);
+}
+
+struct Row {
+    int player;
+    CategoryId id;
+    int unanswered, correct, wrong;
+    const char* questions;  // after the end computation
+    const char* percent;
+};
+
+const game::StatsCells& cellsOf(int player, CategoryId id)
+{
+    const game::StatsRow& row = game::kStatsRows[static_cast<std::size_t>(banks::index(id))];
+    return player == 1 ? row.player1 : row.player2;
+}
+
+// Every cell of the records that the end computation reaches, as its text
+// reads: a record without a question keeps "0" in each of its four cells.
+void expectComputed(const game::ResultsWindow& r, const std::vector<Row>& rows, bool bothPlayers)
+{
+    for (int player : {1, 2})
+        for (CategoryId id : banks::kAllCategories) {
+            SCOPED_TRACE(testing::Message() << "player " << player << ", " << banks::categoryName(id));
+            const game::StatsCells& c = cellsOf(player, id);
+            Row expected{player, id, 0, 0, 0, "0", "0"};
+            for (const Row& row : rows)
+                if (row.player == player && row.id == id)
+                    expected = row;
+            const bool computed = player == 1 || bothPlayers;
+            EXPECT_EQ(r.control(c.questions).caption(),
+                      computed ? std::string(expected.questions) : std::to_string(expected.unanswered));
+            EXPECT_EQ(r.control(c.correct).caption(), std::to_string(expected.correct));
+            EXPECT_EQ(r.control(c.wrong).caption(), std::to_string(expected.wrong));
+            EXPECT_EQ(r.control(c.percent).caption(), computed ? expected.percent : "0");
+        }
 }
 
 TEST(Statistics, theEndComputationAfterATimeOut)
@@ -54,9 +93,11 @@ TEST(Statistics, theEndComputationAfterATimeOut)
                   row.questions);
         EXPECT_EQ(forms::formatPlain(s.percent), row.percent);
     }
-    EXPECT_EQ(r.control("Label19").caption(), "2");
-    EXPECT_EQ(r.stats(1, CategoryId::WhoIsHe).questions, 0);
-    EXPECT_EQ(r.stats(2, CategoryId::Quran).percent, 100);
+    std::vector<Row> all;
+    for (const auto& row : rows)
+        all.push_back({1, row.id, row.unanswered, row.correct, row.wrong, row.questions, row.percent});
+    all.push_back({2, CategoryId::Quran, 0, 1, 0, "1", "100"});
+    expectComputed(r, all, true);
     EXPECT_TRUE(r.Frame5.visible());
     EXPECT_FALSE(r.Label119.enabled());
     // A second pass of the computation is out of reach.
@@ -73,6 +114,48 @@ TEST(Statistics, theEndComputationAfterATimeOut)
     EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 4);
 }
 
+TEST(Statistics, aTwoPlayerWinComputesBothPlayersRecords)
+{
+    Driver d;
+    d.startRound(2, "Option6", "Ahmad", "Sara");
+    game::ResultsWindow& r = d.game.Form1();
+    d.board().setEnabled(true);
+    const std::vector<Row> rows = {
+        {1, CategoryId::Quran, 1, 2, 1, "4", "50"},
+        {2, CategoryId::Hadith, 0, 1, 2, "3", "33"},
+        {2, CategoryId::Sira, 1, 2, 0, "3", "66"},
+        {2, CategoryId::History, 3, 0, 0, "3", "0"},
+    };
+    for (const Row& row : rows)
+        count(r, row.player, row.id, row.unanswered, row.correct, row.wrong);
+    d.board().Label6.setCaption(" 5");
+    d.board().Label5.setCaption(" 900");
+    d.click("Form3", "Image2");
+    d.click("Form15", "Label1");  // the activation finds player 2 the winner
+    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_TRUE(r.Image7.visible());
+    ASSERT_TRUE(d.click("Form1", "Image7"));
+    EXPECT_TRUE(r.Frame5.visible());
+    EXPECT_FALSE(r.Label123.visible());
+    EXPECT_TRUE(r.Frame7.visible());  // player 1's grid first
+    EXPECT_TRUE(r.Label119.visible());
+    EXPECT_FALSE(r.Label119.enabled());
+    EXPECT_TRUE(r.Label120.visible());
+    EXPECT_TRUE(r.Label120.enabled());
+    expectComputed(r, rows, true);
+    // The strip of the certificate page right of the statistics page.
+    d.program.click(r, 1020 + 9960 + 60, 3000);
+    expectComputed(r, rows, true);
+    ASSERT_TRUE(d.click("Form1", "Label120"));
+    EXPECT_FALSE(r.Frame7.visible());
+    EXPECT_TRUE(r.Label122.shownWithContainers());
+    d.click("Form1", "Label121");
+    EXPECT_TRUE(r.Frame1.visible());
+    EXPECT_TRUE(r.Picture6.visible());
+    EXPECT_FALSE(r.Picture7.visible());
+    EXPECT_FALSE(r.Label123.visible());
+}
+
 TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
 {
     Driver d;
@@ -86,11 +169,12 @@ TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
     d.click("Form15", "Label1");  // the activation finds the winner
     ASSERT_FALSE(d.game.Form3.isOpen());
     EXPECT_EQ(r.Label11.caption(), "5200");
+    // A count that no one-player round has: the one-player computation leaves it alone.
+    count(r, 2, CategoryId::Quran, 1, 0, 0);
     ASSERT_TRUE(d.click("Form1", "Image8"));
     EXPECT_FALSE(r.Label119.visible());
     EXPECT_FALSE(r.Label120.visible());
-    EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 2);
-    EXPECT_EQ(r.stats(1, CategoryId::Quran).percent, 50);
+    expectComputed(r, {{1, CategoryId::Quran, 1, 1, 0, "2", "50"}, {2, CategoryId::Quran, 1, 0, 0, "1", "0"}}, false);
     // The strip of the certificate page right of the statistics page.
     d.program.click(r, 1020 + 9960 + 60, 3000);
     EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 2);

@@ -113,6 +113,14 @@ TEST(SetupWindow, doneHandsTheNamesOverAsTyped)
     e.startRound(1, "Option3", longName);
     EXPECT_EQ(e.board().playerName(1), std::string(2400, 'x'));
     EXPECT_EQ(e.board().playerName(2), "");
+
+    // A character outside the basic plane as the 2400th unit does not fit
+    // whole, and half of it is no character.
+    Driver f;
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    f.startRound(2, "Option3", std::string(2399, 'x') + emoji, std::string(2398, 'y') + emoji);
+    EXPECT_EQ(f.board().playerName(1), std::string(2399, 'x'));
+    EXPECT_EQ(f.board().playerName(2), std::string(2398, 'y') + emoji);
 }
 
 TEST(SetupWindow, onePlayerDoneSwitchesOffTheTwoPlayerJewelTimers)

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
@@ -80,6 +81,15 @@ void Driver::openBook(bool jewelBook)
             click("Form3", cell.control);
             return;
         }
+}
+
+bool Driver::takeJewel()
+{
+    for (const game::JewelDesign& j : game::kJewels)
+        if (board().control(j.picture).visible())
+            if (const int cell = game::cellOf(board(), j); cell && !board().cell(cell).visible())
+                return click("Form3", j.picture);
+    return false;
 }
 
 game::QuestionWindow* Driver::chooseCategory(banks::CategoryId id)

@@ -43,6 +43,9 @@ public:
 
     // Opens the first closed book that hides a jewel, or one that does not.
     void openBook(bool jewelBook = false);
+    // Clicks the jewel that an opened book has uncovered; false when no
+    // such jewel shows or the click did not reach it.
+    bool takeJewel();
     // Picks a category on the open chooser and waits, a millisecond at a
     // time, until the draw has placed a question; null when the chooser
     // did not take the click.
