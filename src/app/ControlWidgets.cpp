@@ -4,7 +4,10 @@
 #include "forms/Window.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -36,8 +39,9 @@ Qt::Alignment toAlignment(forms::Alignment a, bool wordWrap)
 
 void syncCommon(QWidget& widget, const forms::Control& c)
 {
+    // A label sized to its text takes its size when its caption is set.
     const QRect rect = pixelRect(c);
-    if (widget.geometry() != rect)
+    if (!c.autoSize() && widget.geometry() != rect)
         widget.setGeometry(rect);
     // What cannot be seen is not shown at all, so that nothing tells where
     // a covered jewel lies.
@@ -106,7 +110,7 @@ QString blanksAtTheirDesignedEnds(const QString& caption)
 // right edge or the centre).
 QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& designed)
 {
-    QPainterPath letters;
+    QPainterPath letters;  // the outlines, slanted as an italic face draws them
     letters.addText(0, 0, label.font(), label.text());
     const QRectF ink = letters.boundingRect();
     const double advance = QFontMetricsF(label.font()).horizontalAdvance(label.text());
@@ -126,6 +130,26 @@ QRect sizedToText(const QLabel& label, const forms::Control& c, const QRect& des
     return sized;
 }
 
+// How far above its baseline the highest letter or mark of a line reaches
+// (a negative height), from the glyphs as shaped, each mark in its place.
+double inkTop(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    double top = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            top = std::min(top, positions[i].y() - line.ascent() + raw.boundingRect(glyphs[i]).top());
+    }
+    return top;
+}
+
 // Lines that wrap stand from the top of their box, as the design draws
 // them. Where the box has room to spare below them, they stand as much lower
 // as the marks over their letters rise above the face's line, so that the
@@ -137,9 +161,7 @@ int roomForMarks(const QLabel& label)
     const QRect inner = label.rect().adjusted(frame, frame, -frame, -frame);
     const double lines =
         metrics.boundingRect(QRectF(0, 0, inner.width(), 1e6), Qt::TextWordWrap, label.text()).height();
-    QPainterPath letters;  // the outlines as shaped, each mark in its place
-    letters.addText(0, 0, label.font(), label.text());
-    const double rise = -letters.boundingRect().top() - metrics.ascent();
+    const double rise = -inkTop(label.font(), label.text()) - metrics.ascent();
     return std::clamp(static_cast<int>(std::ceil(rise)), 0, std::max(0, static_cast<int>(inner.height() - lines)));
 }
 
@@ -164,13 +186,15 @@ void syncLabel(QLabel& label, const forms::Control& c)
     label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
-    if (c.wordWrap()) {
+    if (c.wordWrap() && c.shownWithContainers()) {
         const int top = roomForMarks(label);
         if (label.contentsMargins().top() != top)
             label.setContentsMargins(0, top, 0, 0);
     }
     if (c.autoSize()) {
-        const QRect sized = sizedToText(label, c, label.geometry());
+        // Measured only where it shows: showing it, or its container, brings
+        // it in step again.
+        const QRect sized = c.shownWithContainers() ? sizedToText(label, c, pixelRect(c)) : pixelRect(c);
         if (label.geometry() != sized)
             label.setGeometry(sized);
     }

@@ -1,5 +1,6 @@
 #include "app/FrontEnd.h"
 
+#include "app/Look.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
 
@@ -41,6 +42,10 @@ void FrontEnd::start()
         program_.advanceTo(clock_());
     game_.start();
     sync();
+    // Once the first window has been painted, while the splash shows, the
+    // faces of the later windows are set up.
+    if (clock_)
+        QTimer::singleShot(50, this, [] { warmFaces(); });
 }
 
 std::int64_t FrontEnd::now() const { return clock_() + skipped_; }

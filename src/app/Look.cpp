@@ -110,6 +110,26 @@ int pixelSize(const Face& face, const forms::Font& f)
 
 } // namespace
 
+void warmFaces()
+{
+    // Setting up a face the first time reads its files and builds its
+    // shaping tables; done while the splash shows, it does not fall on the
+    // first question.
+    QImage scratch(64, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    for (const Face& face : kFaces)
+        for (bool bold : {false, true})
+            for (bool italic : {false, true}) {
+                QFont font{QString::fromLatin1(face.installed)};
+                font.setBold(bold);
+                font.setItalic(italic);
+                font.setStretch(face.stretch);
+                font.setPixelSize(20);
+                painter.setFont(font);
+                painter.drawText(QPointF(0, 20), QStringLiteral("أُعلِنت القرآن 30"));
+            }
+}
+
 QFont toFont(const forms::Font& f)
 {
     const Face& face = faceOf(f.family);

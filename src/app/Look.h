@@ -16,6 +16,8 @@ namespace app {
 // desktop. The font map lives here and nowhere else.
 QColor toColour(forms::Colour bgr);
 QFont toFont(const forms::Font& font);
+// Sets up every installed face of the font map ahead of its first use.
+void warmFaces();
 QString fromUtf8(const std::string& text);
 
 // A picture of the game's assets at a size in pixels; a null size takes the

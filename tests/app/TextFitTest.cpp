@@ -233,6 +233,7 @@ TEST_P(BankFitTest, everyQuestionAndAnswerFitsItsBox)
 {
     const CategoryId id = GetParam();
     game::QuestionWindow& w = frontEnd.game().questionWindow(id)();
+    w.Frame1.setVisible(true);  // the question panel, as the draw shows it
     const banks::QuestionBank& bank = *banks::bankOf(id);
     for (const banks::Question& q : bank.questions) {
         w.Label1.setCaption(std::string(q.text));
@@ -272,6 +273,9 @@ TEST_F(TextFitTest, theBalancesShowWhole)
         frontEnd.sync();
         measure(label(board, "Label16"), "player 1's balance");
         measure(label(board, "Label5"), "player 2's balance");
+        board.Label7.setCaption(balance);  // another control changes: the balance keeps its size
+        frontEnd.sync();
+        measure(label(board, "Label5"), "player 2's balance, after a change elsewhere");
     }
     EXPECT_TRUE(misfits.empty()) << misfitList();
 }
@@ -298,6 +302,9 @@ TEST_F(TextFitTest, aLabelSizedToItsTextGrowsAboutTheEdgeOfItsAlignment)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window.name() + "." + c.label);
         forms::Control& control = c.window.control(c.label);
+        for (forms::Control* shown = &control; shown; shown = shown->container())
+            shown->setVisible(true);  // a label is measured where it shows
+        frontEnd.sync();
         const forms::Rect d = control.rect();
         const QRect designed = label(c.window, c.label).geometry();
         EXPECT_NEAR(designed.width(), d.width / 15.0, 1);
