@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Views.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -31,13 +33,7 @@ struct AccessibilityTest : ::testing::Test {
 
     void SetUp() override { frontEnd.start(); }
 
-    app::WindowView& view(const char* name)
-    {
-        for (forms::Window* w : frontEnd.program().windows())
-            if (w->name() == name)
-                return *frontEnd.viewOf(*w);
-        throw std::logic_error(std::string("no window ") + name);
-    }
+    app::WindowView& view(const char* name) { return views::named(frontEnd, name); }
 
     QWidget& widget(const char* window, const std::string& control)
     {
@@ -70,13 +66,7 @@ struct AccessibilityTest : ::testing::Test {
     }
 
     // A real mouse click where the control shows.
-    void clickOn(const char* window, const std::string& control)
-    {
-        app::WindowView& v = view(window);
-        const auto p = v.window().visiblePoint(v.window().control(control));
-        ASSERT_TRUE(p.has_value()) << control;
-        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(p->x / forms::kTwipsPerPixel, p->y / forms::kTwipsPerPixel));
-    }
+    void clickOn(const char* window, const std::string& control) { views::clickWhereShown(view(window), control); }
 
     void startTwoPlayerRound()
     {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Views.h"
+
 namespace {
 
 struct FrontEndTest : ::testing::Test {
@@ -23,22 +25,9 @@ struct FrontEndTest : ::testing::Test {
 
     void SetUp() override { frontEnd.start(); }
 
-    app::WindowView& view(const char* name)
-    {
-        for (forms::Window* w : frontEnd.program().windows())
-            if (w->name() == name)
-                return *frontEnd.viewOf(*w);
-        throw std::logic_error("no such window");
-    }
+    app::WindowView& view(const char* name) { return views::named(frontEnd, name); }
 
-    // A real mouse click on the widget of a control, where the control shows.
-    void clickOn(const char* windowName, const char* control)
-    {
-        app::WindowView& v = view(windowName);
-        const auto p = v.window().visiblePoint(v.window().control(control));
-        ASSERT_TRUE(p.has_value());
-        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(p->x / 15, p->y / 15));
-    }
+    void clickOn(const char* windowName, const std::string& control) { views::clickWhereShown(view(windowName), control); }
 
     // Typing as the keyboard delivers it, one character at a time.
     static void typeInto(QLineEdit& edit, const QString& text)

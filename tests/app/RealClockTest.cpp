@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Views.h"
+
 namespace {
 
 struct RealClockTest : ::testing::Test {
@@ -39,22 +41,9 @@ struct RealClockTest : ::testing::Test {
         }
     }
 
-    app::WindowView& view(const char* name)
-    {
-        for (forms::Window* w : frontEnd.program().windows())
-            if (w->name() == name)
-                return *frontEnd.viewOf(*w);
-        throw std::logic_error("no such window");
-    }
+    app::WindowView& view(const char* name) { return views::named(frontEnd, name); }
 
-    // A real mouse click where the control shows.
-    void clickOn(const char* windowName, const std::string& control)
-    {
-        app::WindowView& v = view(windowName);
-        const auto p = v.window().visiblePoint(v.window().control(control));
-        ASSERT_TRUE(p.has_value()) << control;
-        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(p->x / 15, p->y / 15));
-    }
+    void clickOn(const char* windowName, const std::string& control) { views::clickWhereShown(view(windowName), control); }
 
     void startTwoPlayerRound()
     {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Views.h"
+
 #include <vector>
 
 namespace {
@@ -24,13 +26,7 @@ struct ScreenTest : ::testing::Test {
 
     void SetUp() override { frontEnd.start(); }
 
-    app::WindowView& view(const char* name)
-    {
-        for (forms::Window* w : frontEnd.program().windows())
-            if (w->name() == name)
-                return *frontEnd.viewOf(*w);
-        throw std::logic_error("no such window");
-    }
+    app::WindowView& view(const char* name) { return views::named(frontEnd, name); }
 
     void run(const std::function<void()>& work)
     {
