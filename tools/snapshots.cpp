@@ -62,9 +62,8 @@ std::vector<LongQuestion> longestQuestions(std::size_t count)
 {
     std::vector<LongQuestion> all;
     for (banks::CategoryId id : banks::kAllCategories)
-        if (const banks::QuestionBank* bank = banks::bankOf(id))
-            for (const banks::Question& q : bank->questions)
-                all.push_back({id, q.slot, characters(q.text)});
+        for (const banks::Question& q : banks::bankOf(id).questions)
+            all.push_back({id, q.slot, characters(q.text)});
     std::stable_sort(all.begin(), all.end(), [](const LongQuestion& a, const LongQuestion& b) { return a.length > b.length; });
     all.resize(std::min(count, all.size()));
     return all;

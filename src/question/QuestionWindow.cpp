@@ -42,20 +42,17 @@ constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزي�
 bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::QuestionBank& bank)
 {
     // Back to front. Picture boxes and option buttons stand above the labels.
-    const PictureBacks backs = pictureBacks(d.number);
     w.add({.kind = ControlKind::Picture, .name = "picture10(1)", .rect = {0, 0, 7170, 4355},
-           .backColour = backs.background, .asset = d.background, .stretch = true});
+           .backColour = d.backgroundBack, .asset = d.background, .stretch = true});
     w.add({.kind = ControlKind::Frame, .name = kPanel, .rect = {0, d.panelTop, 7170, 4410}, .visible = false,
            .backColour = kCyan});
     w.add({.kind = ControlKind::Label, .name = "Label9", .parent = kPanel, .rect = d.titleRect, .caption = d.title,
            .font = fonts::arial(21.75, true, false, true), .foreColour = 0x0000FFFF, .backColour = 0x00808000,
            .border = true, .autoSize = d.titleSizedToText});
-    if (d.icon[0] == 'I')
-        w.add({.kind = ControlKind::Image, .name = d.icon, .parent = kPanel, .rect = d.iconRect, .asset = d.iconAsset,
-               .stretch = true});
-    else
-        w.add({.kind = ControlKind::Picture, .name = d.icon, .parent = kPanel, .rect = d.iconRect,
-               .backColour = 0x00C0C0C0, .asset = d.iconAsset, .stretch = true});
+    // An image has no back colour of its own; a picture box's is grey.
+    w.add({.kind = d.iconKind, .name = d.icon, .parent = kPanel, .rect = d.iconRect,
+           .backColour = d.iconKind == ControlKind::Picture ? 0x00C0C0C0 : ControlDesign{}.backColour,
+           .asset = d.iconAsset, .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label7", .parent = kPanel, .rect = {d.countdownLeft, 240, 1005, 585},
            .visible = d.countdownFromCreation, .cursor = Cursor::Question, .caption = "30",
            .font = fonts::arial(26.25, true, true), .foreColour = 0x000000FF, .alignment = Alignment::Centre,
@@ -66,9 +63,9 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
            .cursor = Cursor::Question, .font = fonts::arial(15.75, false, true), .alignment = Alignment::Centre,
            .transparent = true, .wordWrap = true});
     w.add({.kind = ControlKind::Picture, .name = d.rightPicture, .parent = kPanel, .rect = d.rightRect,
-           .visible = false, .backColour = backs.right, .asset = "answer_right", .stretch = true});
+           .visible = false, .backColour = d.rightBack, .asset = "answer_right", .stretch = true});
     w.add({.kind = ControlKind::Picture, .name = "Picture2", .parent = kPanel, .rect = d.wrongRect, .visible = false,
-           .backColour = backs.wrong, .asset = "answer_wrong", .stretch = true});
+           .backColour = d.wrongBack, .asset = "answer_wrong", .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label5", .parent = kPanel, .rect = {d.captionLeft, 2760, d.captionWidth, 480},
            .visible = false, .caption = "الإجابة الصحيحية هي", .font = fonts::arial(20.25, true),
            .alignment = Alignment::Centre, .transparent = true, .autoSize = true});
@@ -85,9 +82,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     }
     // Below the visible area: the category counter, the tick counter and
     // one asked flag for every slot of the bank.
-    const bool emptyCounter = d.category == banks::CategoryId::Quran || d.category == banks::CategoryId::Science;
-    w.add({.kind = ControlKind::Label, .name = "Label6", .rect = {3000, 11920, 615, 255},
-           .caption = emptyCounter ? "" : "Label6"});
+    w.add({.kind = ControlKind::Label, .name = "Label6", .rect = {3000, 11920, 615, 255}, .caption = d.counterCaption});
     w.add({.kind = ControlKind::Label, .name = "Label8", .rect = {4200, 4560, 615, 255}, .visible = false,
            .caption = "Label8"});
     for (int slot = 1; slot <= bank.bankSize(); ++slot) {
@@ -98,15 +93,13 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     return true;
 }
 
-const banks::QuestionBank& bankFor(banks::CategoryId id) { return *banks::bankOf(id); }
-
 } // namespace
 
 QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
     : Window(game.program(), {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
                               .top = d.windowTop, .backColour = d.windowColour, .accessibleName = d.accessibleName,
                               .toolWindow = true}),
-      designed_(build(*this, d, bankFor(d.category))),
+      designed_(build(*this, d, banks::bankOf(d.category))),
       Frame1(control(kPanel)),
       Label1(control("Label1")),
       Label5(control("Label5")),
@@ -120,7 +113,7 @@ QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
       Timer3(addTimer("Timer3", 1, false)),
       game_(game),
       design_(d),
-      bank_(bankFor(d.category))
+      bank_(banks::bankOf(d.category))
 {
     for (int number = 2; number <= 4; ++number) {
         answerLine(number).onClick = [this, number] { answerClick(number); };

@@ -144,18 +144,13 @@ void buildChooser(forms::Window& w)
     w.add({.kind = ControlKind::Picture, .name = "Picture113", .parent = kChooser, .rect = {120, 120, 3330, 780},
            .visible = false, .cursor = Cursor::PointerStick, .backColour = kLightCyan, .asset = "jewel_banner"});
     for (const ChooserEntry& e : kChooserEntries) {
-        const bool quran = e.category == banks::CategoryId::Quran;
         w.add({.kind = ControlKind::Label, .name = e.label, .parent = kChooser, .rect = e.labelRect,
-               .cursor = Cursor::Pencil, .caption = e.caption, .font = fonts::arial(quran ? 24 : 21.75, true),
+               .cursor = Cursor::Pencil, .caption = e.caption, .font = fonts::arial(e.captionPoints, true),
                .alignment = Alignment::Centre, .transparent = true});
-        if (quran)
-            w.add({.kind = ControlKind::Image, .name = e.picture, .parent = kChooser,
-                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 510}, .cursor = Cursor::Pencil, .border = true,
-                   .asset = e.asset, .stretch = true});
-        else
-            w.add({.kind = ControlKind::Picture, .name = e.picture, .parent = kChooser,
-                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 495}, .cursor = Cursor::Pencil,
-                   .backColour = 0x00C0C0C0, .border = true, .asset = e.asset, .stretch = true});
+        w.add({.kind = e.pictureKind, .name = e.picture, .parent = kChooser,
+               .rect = {e.picturePlace.x, e.picturePlace.y, 510, e.pictureHeight}, .cursor = Cursor::Pencil,
+               .backColour = e.pictureKind == ControlKind::Picture ? 0x00C0C0C0 : ControlDesign{}.backColour,
+               .border = true, .asset = e.asset, .stretch = true});
     }
 }
 
@@ -226,15 +221,9 @@ const std::string& BoardWindow::playerName(int player) const { return (player ==
 
 double BoardWindow::remainingSeconds() const { return readNumber(Label36.caption()); }
 
-forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const
-{
-    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
-}
+forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const { return control(chooserEntry(id).label); }
 
-forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const
-{
-    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].picture);
-}
+forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const { return control(chooserEntry(id).picture); }
 
 forms::Control& BoardWindow::cell(int number) const
 {

@@ -148,10 +148,9 @@ void buildStatisticsPage(forms::Window& w)
         w.add({.kind = ControlKind::Label, .name = row.captionLabel, .parent = "Frame6",
                .rect = {4320, 120 + 480 * r, 2055, 495}, .caption = row.caption, .font = fonts::arial(14.25, true),
                .foreColour = 0x0000FFFF, .backColour = 0x00808000, .border = true});
-        const bool history = row.category == banks::CategoryId::History;
         w.add({.kind = ControlKind::Image, .name = row.icon, .parent = "Frame6",
-               .rect = {history ? 4020 : 5760, 165 + 480 * r, 480, 405},
-               .asset = kChooserEntries[static_cast<std::size_t>(r)].asset, .stretch = true});
+               .rect = {row.iconLeft, 165 + 480 * r, 480, 405}, .asset = chooserEntry(row.category).asset,
+               .stretch = true});
         cells("Frame6", row.player2, 120, 160 + 480 * r, 80);
         ++r;
     }
@@ -186,7 +185,7 @@ bool build(forms::Window& w)
 
 const StatsCells& cellsOf(int player, banks::CategoryId category)
 {
-    const StatsRow& row = kStatsRows[static_cast<std::size_t>(banks::index(category))];
+    const StatsRow& row = banks::rowOf(kStatsRows, category);
     return player == 1 ? row.player1 : row.player2;
 }
 

@@ -233,7 +233,7 @@ TEST_P(BankFitTest, everyQuestionAndAnswerFitsItsBox)
 {
     const CategoryId id = GetParam();
     game::QuestionWindow& w = frontEnd.game().questionWindow(id)();
-    const banks::QuestionBank& bank = *banks::bankOf(id);
+    const banks::QuestionBank& bank = banks::bankOf(id);
     for (const banks::Question& q : bank.questions) {
         w.Label1.setCaption(std::string(q.text));
         for (int number = 2; number <= 4; ++number)

@@ -54,7 +54,7 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
     for (int ms = 0; ms < 10'000 && !w.Frame1.visible(); ++ms)
         d.advance(1);
     ASSERT_TRUE(w.Frame1.visible());
-    const banks::Question& q = banks::bankOf(CategoryId::Hadith)->at(w.drawnSlot());
+    const banks::Question& q = banks::bankOf(CategoryId::Hadith).at(w.drawnSlot());
     EXPECT_TRUE(w.asked(w.drawnSlot()));
     EXPECT_EQ(w.Label1.caption(), q.text);
     EXPECT_EQ(w.answerLine(3).caption(), q.answers[1]);
