@@ -51,7 +51,7 @@ bool takeJewel(Driver& d)
     if (!b.jewelPending())
         return false;
     for (const game::JewelDesign& j : game::kJewels) {
-        const int cell = game::cellOf(b, j);
+        const int cell = b.jewelCell(j);
         if (cell && !b.cell(cell).visible() && b.control(j.picture).visible())
             return d.click("Form3", j.picture);
     }

@@ -128,12 +128,12 @@ double QuestionWindow::questionsClosed() const { return readNumber(Label6.captio
 
 bool QuestionWindow::asked(int slot) const { return control("Command" + std::to_string(slot)).visible(); }
 
-forms::Control& QuestionWindow::answerLine(int number) const
+forms::Control& QuestionWindow::answerLine(int number)
 {
     return control(number == 2 ? "Label2" : number == 3 ? design_.secondAnswer : "Label4");
 }
 
-forms::Control& QuestionWindow::answerOption(int number) const { return control("Option" + std::to_string(number)); }
+forms::Control& QuestionWindow::answerOption(int number) { return control("Option" + std::to_string(number)); }
 
 BoardWindow* QuestionWindow::board() const { return game_.Form3.ifOpen(); }
 
@@ -207,7 +207,7 @@ void QuestionWindow::Timer2_Timer()
         reveal();
     if (design_.clearsMessageAtTickOne && tickCount_ == 1)
         if (BoardWindow* b = board())
-            b->Label7.setCaption("");
+            b->setMessage("");
     score();
     if (tickCount_ == 34)
         reset();
@@ -244,71 +244,56 @@ void QuestionWindow::score()
     BoardWindow* b = board();
     if (!b)
         return;
-    const bool two = b->twoPlayers();
-    const int turn = b->Label8.left();
+    // The player on turn answers; a jewel's question is its finder's.
+    const int player = b->turn();
     const bool pending = b->jewelPending();
     const bool right = Picture1.visible();
     const bool wrong = Picture2.visible();
     const bool caption = Label5.visible();
     const double speed = readNumber(Label7.caption());
 
-    // The player a rule names: player 1 of two, player 2, or the single
-    // player (whose cells are player 1's); the jewel rules go by the turn.
-    const bool firstOfTwo = two && turn == BoardWindow::kPlayer1Turn;
-    const bool secondOfTwo = two && turn == BoardWindow::kPlayer2Turn;
-    const bool single = !two;
-    const int byTurn = turn == BoardWindow::kPlayer1Turn ? 1 : turn == BoardWindow::kPlayer2Turn ? 2 : 0;
-
-    auto change = [&](int player, double points) {
-        forms::Control& balance = player == 1 ? b->Label16 : b->Label5;
-        balance.setCaption(formatSigned(readNumber(balance.caption()) + points));
-    };
-    auto count = [&](int player, StatsField field) { game_.Form1().increment(player, design_.category, field); };
+    auto count = [&](StatsField field) { game_.Form1().increment(player, design_.category, field); };
     auto say = [&](const char* text) {
         if (BoardWindow* still = board())
-            still->Label7.setCaption(text);
+            still->setMessage(text);
     };
-    auto scoreFor = [&]() { return firstOfTwo || single ? 1 : secondOfTwo ? 2 : 0; };
 
     if (tickCount_ == 31 && wrong) {
-        if (!pending && scoreFor()) {
-            change(scoreFor(), -100);
-            count(scoreFor(), StatsField::Wrong);
+        if (!pending) {
+            b->addToBalance(player, -100);
+            count(StatsField::Wrong);
             say(message::kWrong);
-        } else if (pending && byTurn) {
-            b->Check100.setVisible(false);
-            count(byTurn, StatsField::Wrong);
-            say(byTurn == 1 ? message::kJewelLost1 : message::kJewelLost2);
+        } else {
+            b->markJewelAnswer(false);
+            count(StatsField::Wrong);
+            say(player == 1 ? message::kJewelLost1 : message::kJewelLost2);
         }
     }
     if (tickCount_ == 32 && caption && !wrong) {
-        if (!pending && !right && scoreFor()) {
-            change(scoreFor(), -100);
-            count(scoreFor(), StatsField::Questions);
+        if (!pending && !right) {
+            b->addToBalance(player, -100);
+            count(StatsField::Questions);
             say(message::kNoAnswer);
-        } else if (pending && byTurn) {
-            b->Check100.setVisible(false);
-            count(byTurn, StatsField::Questions);
+        } else if (pending) {
+            b->markJewelAnswer(false);
+            count(StatsField::Questions);
             say(message::kJewelUnanswered);
         }
     }
     if (tickCount_ == 31 && right) {
         if (pending) {
-            if (byTurn) {
-                b->Check100.setVisible(true);
-                count(byTurn, StatsField::Correct);
-                say(message::kJewelWon);
-            }
+            b->markJewelAnswer(true);
+            count(StatsField::Correct);
+            say(message::kJewelWon);
             return;
         }
-        const int player = scoreFor();
-        if (!player || speed < 1)
+        if (speed < 1)
             return;  // a right answer after the countdown reached 0 earns nothing
         const double points = speed >= 20 ? 200 : speed >= 10 ? 100 : 50;
-        change(player, points);
-        count(player, StatsField::Correct);
+        b->addToBalance(player, points);
+        count(StatsField::Correct);
         say(speed >= 20   ? message::kTenSeconds
-            : speed >= 10 ? (secondOfTwo ? message::kTwentySeconds2 : message::kTwentySeconds1)
+            : speed >= 10 ? (b->twoPlayers() && player == 2 ? message::kTwentySeconds2 : message::kTwentySeconds1)
                           : message::kThirtySeconds);
     }
 }
@@ -332,10 +317,8 @@ void QuestionWindow::applyCategoryLimit()
 {
     if (questionsClosed() != banks::categoryLimit(design_.category))
         return;
-    if (BoardWindow* b = board()) {
-        b->chooserPicture(design_.category).setEnabled(false);
-        b->chooserLabel(design_.category).setEnabled(false);
-    }
+    if (BoardWindow* b = board())
+        b->closeCategory(design_.category);
 }
 
 void QuestionWindow::closeQuestion()
@@ -345,15 +328,12 @@ void QuestionWindow::closeQuestion()
         return;
     const bool two = b->twoPlayers();
     const bool pending = b->jewelPending();
-    const int turn = b->Label8.left();
-    if (two && !pending && turn == BoardWindow::kPlayer1Turn)
-        b->Label8.setLeft(BoardWindow::kPlayer2Turn);
-    else if (two && !pending && turn == BoardWindow::kPlayer2Turn)
-        b->Label8.setLeft(BoardWindow::kPlayer1Turn);
+    if (two && !pending)
+        b->passTurn();
     b->setEnabled(true);
     Label8.setCaption("0");
     if (!two || pending)
-        b->Label7.setCaption("");
+        b->setMessage("");
     b->show();
     if (closed() || !game_.Form3.isOpen())
         return;  // the board's activation ended the round

@@ -37,8 +37,8 @@ public:
     // The asked flag of a bank slot (1 .. bank size).
     bool asked(int slot) const;
     // The answer line of a number, 2 to 4, and its option button.
-    forms::Control& answerLine(int number) const;
-    forms::Control& answerOption(int number) const;
+    forms::Control& answerLine(int number);
+    forms::Control& answerOption(int number);
 
     forms::Control& Frame1;    // the question panel
     forms::Control& Label1;    // the question

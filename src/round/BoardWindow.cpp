@@ -165,7 +165,7 @@ bool build(forms::Window& w)
 
 } // namespace
 
-BoardWindow::BoardWindow(Game& game, int serial)
+BoardWindow::BoardWindow(Game& game)
     : Window(game.program(), {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
                               .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true}),
       designed_(build(*this)),
@@ -191,16 +191,11 @@ BoardWindow::BoardWindow(Game& game, int serial)
       Check99(control("Check99")),
       Check100(control("Check100")),
       Timer3(addTimer("Timer3", 1000, true)),
-      twoPlayerJewelTimers{},
-      everyGameJewelTimers{},
-      game_(game),
-      serial_(serial)
+      game_(game)
 {
     for (const JewelDesign& j : kJewels) {
-        forms::Timer& t = addTimer(j.timer, 1, true);
-        t.onTick = [this, &j] { placementTick(*this, j); };
+        addTimer(j.timer, 1, true).onTick = [this, &j] { placementTick(*this, j); };
         control(j.picture).onClick = [this, &j] { collect(*this, j); };
-        (j.twoPlayerJewel ? twoPlayerJewelTimers : everyGameJewelTimers)[static_cast<std::size_t>((j.number - 1) % 5)] = &t;
     }
     for (const BoardCell& c : boardCells())
         control(c.control).onClick = [this, n = c.number] { cellClick(n); };
@@ -213,26 +208,32 @@ BoardWindow::BoardWindow(Game& game, int serial)
     Timer3.onTick = [this] { Timer3_Timer(); };
 }
 
-double BoardWindow::balance(int player) const { return readNumber((player == 1 ? Label16 : Label5).caption()); }
-
-double BoardWindow::jewelCount(int player) const { return readNumber((player == 1 ? Label9 : Label6).caption()); }
-
-const std::string& BoardWindow::playerName(int player) const { return (player == 1 ? Label15 : Label3).caption(); }
+PlayerState BoardWindow::player(int number) const
+{
+    return number == 1 ? PlayerState{Label15.caption(), readNumber(Label16.caption()), readNumber(Label9.caption())}
+                       : PlayerState{Label3.caption(), readNumber(Label5.caption()), readNumber(Label6.caption())};
+}
 
 double BoardWindow::remainingSeconds() const { return readNumber(Label36.caption()); }
 
-forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const { return control(chooserEntry(id).label); }
+const forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const { return control(chooserEntry(id).label); }
 
-forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const { return control(chooserEntry(id).picture); }
-
-forms::Control& BoardWindow::cell(int number) const
+const forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const
 {
-    return control(boardCells()[static_cast<std::size_t>(number - 1)].control);
+    return control(chooserEntry(id).picture);
 }
 
-forms::Control& BoardWindow::cellFlag(int number) const
+const forms::Control& BoardWindow::cell(int number) const { return control(boardCell(number).control); }
+
+const forms::Control& BoardWindow::cellFlag(int number) const { return control(boardCell(number).flag); }
+
+int BoardWindow::jewelCell(const JewelDesign& jewel) const
 {
-    return control(boardCells()[static_cast<std::size_t>(number - 1)].flag);
+    const forms::Control& picture = control(jewel.picture);
+    for (const BoardCell& c : boardCells())
+        if (picture.left() == c.left - Frame4.left() && picture.top() == c.top - Frame4.top())
+            return c.number;
+    return 0;
 }
 
 void BoardWindow::showSecondPlayer(bool shown)
@@ -254,24 +255,59 @@ void BoardWindow::stopClock()
     Label2.setVisible(true);
 }
 
-void BoardWindow::switchOffTwoPlayerJewelTimers()
+void BoardWindow::writeNames(const std::string& player1, const std::string& player2)
 {
-    for (forms::Timer* t : twoPlayerJewelTimers)
-        t->setEnabled(false);
+    Label15.setCaption(player1);
+    Label3.setCaption(player2);
 }
 
-void BoardWindow::withdrawTwoPlayerJewels()
+void BoardWindow::addToBalance(int player, double points)
 {
-    for (const JewelDesign& j : kJewels) {
-        forms::Control& jewel = control(j.picture);
-        if (!j.twoPlayerJewel || !jewel.visible())
-            continue;
-        if (const int cell = cellOf(*this, j))
-            cellFlag(cell).setVisible(false);
-        jewel.setVisible(false);
-        jewel.move(j.waiting.x, j.waiting.y);
-    }
+    forms::Control& balance = balanceOf(player);
+    balance.setCaption(formatSigned(readNumber(balance.caption()) + points));
 }
+
+void BoardWindow::addJewel(int player)
+{
+    forms::Control& jewels = jewelsOf(player);
+    jewels.setCaption(formatSigned(readNumber(jewels.caption()) + 1));
+}
+
+void BoardWindow::passTurn() { Label8.setLeft(turn() == 1 ? kPlayer2Turn : kPlayer1Turn); }
+
+void BoardWindow::setMessage(const std::string& text) { Label7.setCaption(text); }
+
+void BoardWindow::markJewelAnswer(bool right) { Check100.setVisible(right); }
+
+void BoardWindow::settleJewel() { Check99.setVisible(false); }
+
+void BoardWindow::closeCategory(banks::CategoryId id)
+{
+    control(chooserEntry(id).picture).setEnabled(false);
+    control(chooserEntry(id).label).setEnabled(false);
+}
+
+void BoardWindow::hideJewel(const JewelDesign& jewel, int number)
+{
+    control(boardCell(number).flag).setVisible(true);
+    const forms::Control& beneath = cell(number);
+    forms::Control& picture = control(jewel.picture);
+    picture.move(beneath.left() - Frame4.left(), beneath.top() - Frame4.top());
+    picture.setVisible(true);
+}
+
+void BoardWindow::withdrawJewel(const JewelDesign& jewel)
+{
+    if (const int number = jewelCell(jewel))
+        control(boardCell(number).flag).setVisible(false);
+    forms::Control& picture = control(jewel.picture);
+    picture.setVisible(false);
+    picture.move(jewel.waiting.x, jewel.waiting.y);
+}
+
+void BoardWindow::takeJewel(const JewelDesign& jewel) { control(jewel.picture).setVisible(false); }
+
+void BoardWindow::switchOffJewelTimer(const JewelDesign& jewel) { timer(jewel.timer).setEnabled(false); }
 
 void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }
 
@@ -279,7 +315,7 @@ void BoardWindow::cellClick(int number)
 {
     if (jewelPending())
         return;
-    cell(number).setVisible(false);
+    control(boardCell(number).control).setVisible(false);
     Frame5.setVisible(true);
     if (cellFlag(number).visible()) {
         Picture113.setVisible(true);
@@ -352,31 +388,32 @@ void BoardWindow::timeOut()
 bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
 {
     const bool blocked = pendingJewelTest && jewelPending();
-    const double jewels1 = jewelCount(1), jewels2 = jewelCount(2);
-    const double balance1 = balance(1), balance2 = balance(2);
-    enum class Winner { None, A, B, C } winner = Winner::None;
-    if (jewels1 == 5 && twoPlayers() && !blocked && balance2 < balance1)
-        winner = Winner::A;
-    else if (jewels2 == 5 && twoPlayers() && !blocked && balance1 < balance2)
-        winner = Winner::B;
-    else if (jewels1 >= 5 && balance1 >= 5000 && !twoPlayers() && !blocked)
-        winner = Winner::C;
+    const PlayerState first = player(1), second = player(2);
+    // Of two, the holder of exactly five jewels with the higher balance
+    // wins; a single player needs five jewels and 5000 points.
+    enum class Winner { None, FirstOfTwo, SecondOfTwo, Alone } winner = Winner::None;
+    if (first.jewels == 5 && twoPlayers() && !blocked && second.balance < first.balance)
+        winner = Winner::FirstOfTwo;
+    else if (second.jewels == 5 && twoPlayers() && !blocked && first.balance < second.balance)
+        winner = Winner::SecondOfTwo;
+    else if (first.jewels >= 5 && first.balance >= 5000 && !twoPlayers() && !blocked)
+        winner = Winner::Alone;
     if (winner == Winner::None)
         return false;
 
-    const int player = winner == Winner::B ? 2 : 1;
+    const PlayerState& won = winner == Winner::SecondOfTwo ? second : first;
     ResultsWindow& results = game_.Form1();
     results.Label78.setCaption(Label15.caption());
     results.Label122.setCaption(Label3.caption());
     if (winMessage)
         Label7.setCaption(winMessage);
     results.Frame4.setVisible(true);
-    (winner == Winner::C ? results.Image8 : results.Image7).setVisible(true);
-    results.Label7.setCaption(playerName(player));
-    results.Label11.setCaption(forms::formatPlain(balance(player)));
+    (winner == Winner::Alone ? results.Image8 : results.Image7).setVisible(true);
+    results.Label7.setCaption(won.name);
+    results.Label11.setCaption(forms::formatPlain(won.balance));
     results.show();
-    if (winner != Winner::C)
-        results.Label15.setCaption(playerName(player == 1 ? 2 : 1));
+    if (winner != Winner::Alone)
+        results.Label15.setCaption(player(winner == Winner::SecondOfTwo ? 1 : 2).name);
     game_.closeQuestionWindows();
     close();
     return true;

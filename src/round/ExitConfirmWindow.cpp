@@ -65,14 +65,14 @@ void ExitConfirmWindow::load()
 void ExitConfirmWindow::serve(BoardWindow& board)
 {
     centreOnScreen();
-    boardServed_ = board.serial();
+    boardServed_ = board.id();
     board.setEnabled(false);
 }
 
 void ExitConfirmWindow::unload()
 {
     BoardWindow* board = game_.Form3.ifOpen();
-    if (board && board->serial() == boardServed_)
+    if (board && board->id() == boardServed_)
         board->setEnabled(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/Window.h"
 
+#include <cstdint>
+
 namespace game {
 
 class Game;
@@ -30,7 +32,7 @@ protected:
 
 private:
     Game& game_;
-    int boardServed_ = 0;  // the serial of the board this window was opened over
+    std::uint64_t boardServed_ = 0;  // the id of the board this window was opened over
 };
 
 } // namespace game

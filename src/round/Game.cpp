@@ -11,7 +11,7 @@ namespace game {
 Game::Game(forms::Program& program)
     : Form1(program, [this] { return std::make_unique<ResultsWindow>(*this); }),
       Form2(program, [this] { return std::make_unique<SetupWindow>(*this); }),
-      Form3(program, [this] { return std::make_unique<BoardWindow>(*this, ++boardsCreated_); }),
+      Form3(program, [this] { return std::make_unique<BoardWindow>(*this); }),
       Form15(program, [this] { return std::make_unique<ExitConfirmWindow>(*this); }),
       program_(program)
 {

@@ -33,10 +33,6 @@ public:
     // alone those that do not exist; closing never creates one.
     void closeQuestionWindows();
 
-    // Counts the boards created, so that a window can tell its round's board
-    // from a later one.
-    int boardsCreated() const { return boardsCreated_; }
-
     forms::WindowSlot<ResultsWindow> Form1;
     forms::WindowSlot<SetupWindow> Form2;
     forms::WindowSlot<BoardWindow> Form3;
@@ -47,7 +43,6 @@ public:
 
 private:
     forms::Program& program_;
-    int boardsCreated_ = 0;
     std::array<std::unique_ptr<forms::WindowSlot<QuestionWindow>>, banks::kCategoryCount> questionWindows_;
 };
 

@@ -1,5 +1,6 @@
 #include "round/SetupWindow.h"
 
+#include "jewels/Jewels.h"
 #include "round/BoardWindow.h"
 #include "round/Fonts.h"
 #include "round/Game.h"
@@ -231,12 +232,9 @@ void SetupWindow::Label11_Click()
 {
     if (!playerCountChosen() || !timeLimitChosen())
         return;
-    board().Label15.setCaption(Text1.text());
-    board().Label3.setCaption(Text2.text());
-    if (onePlayer()) {
-        board().switchOffTwoPlayerJewelTimers();
-        board().withdrawTwoPlayerJewels();
-    }
+    board().writeNames(Text1.text(), Text2.text());
+    if (onePlayer())
+        withdrawTwoPlayerJewels(board());
     board().show();
     close();
 }

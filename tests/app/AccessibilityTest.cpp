@@ -216,14 +216,14 @@ TEST_F(AccessibilityTest, aCoveredJewelIsNotReportedUntilItsBookOpens)
     startTwoPlayerRound();
     std::vector<const game::JewelDesign*> placed;
     for (const game::JewelDesign& j : game::kJewels)
-        if (game::cellOf(board(), j) != 0)
+        if (board().jewelCell(j) != 0)
             placed.push_back(&j);
     ASSERT_EQ(placed.size(), 10u);
     for (const game::JewelDesign* j : placed)
         EXPECT_FALSE(reportedShowing("Form3", j->picture)) << j->picture;
 
     const game::JewelDesign& found = *placed.front();
-    const forms::Control& cell = board().cell(game::cellOf(board(), found));
+    const forms::Control& cell = board().cell(board().jewelCell(found));
     clickOn("Form3", cell.name());
     EXPECT_TRUE(board().jewelPending());
     EXPECT_FALSE(reportedShowing("Form3", found.picture));  // the chooser lies over it

@@ -84,7 +84,7 @@ TEST_F(FrontEndTest, aClickOnAPaintedControlReachesTheModel)
     startTwoPlayerRound(QStringLiteral("أحمد"));
     game::BoardWindow& board = frontEnd.game().Form3();
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.playerName(1), "أحمد");
+    EXPECT_EQ(board.player(1).name, "أحمد");
     clickOn("Form3", "Picture45");
     EXPECT_FALSE(board.cell(45).visible());
     EXPECT_TRUE(board.chooserOpen());

@@ -105,7 +105,7 @@ TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
             for (std::size_t i = 0; i < game::kJewels.size() && first + i < cells.size(); ++i) {
                 const game::BoardCell& cell = cells[first + i];
                 forms::Control& jewel = board.control(game::kJewels[i].picture);
-                jewel.move(cell.left - board.Frame4.left(), cell.top - board.Frame4.top());
+                jewel.move(cell.left - board.control("Frame4").left(), cell.top - board.control("Frame4").top());
                 jewel.setVisible(true);
                 covering.push_back(cell.number);
             }

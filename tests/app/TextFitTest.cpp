@@ -219,7 +219,7 @@ TEST_F(TextFitTest, everyMessageOfTheMessageLineFitsIt)
 {
     game::BoardWindow& board = frontEnd.game().Form3();
     for (const char* message : kMessages) {
-        board.Label7.setCaption(message);
+        board.control("Label7").setCaption(message);
         frontEnd.sync();
         measure(label(board, "Label7"), "message");
     }
@@ -267,8 +267,8 @@ TEST_F(TextFitTest, theBalancesShowWhole)
 {
     game::BoardWindow& board = frontEnd.game().Form3();
     for (const char* balance : {"000", "-100", "-1200", "4000", " 4000", " 10000", "-10000"}) {
-        board.Label16.setCaption(balance);
-        board.Label5.setCaption(balance);
+        board.control("Label16").setCaption(balance);
+        board.control("Label5").setCaption(balance);
         frontEnd.sync();
         measure(label(board, "Label16"), "player 1's balance");
         measure(label(board, "Label5"), "player 2's balance");

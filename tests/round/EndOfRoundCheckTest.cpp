@@ -21,10 +21,10 @@ struct Board {
 void setUp(Driver& d, const Board& b)
 {
     d.startRound(b.players, "Option6", "Ahmad", "Sara");
-    d.board().Label9.setCaption(b.jewels1);
-    d.board().Label16.setCaption(b.balance1);
-    d.board().Label6.setCaption(b.jewels2);
-    d.board().Label5.setCaption(b.balance2);
+    d.board().control("Label9").setCaption(b.jewels1);
+    d.board().control("Label16").setCaption(b.balance1);
+    d.board().control("Label6").setCaption(b.jewels2);
+    d.board().control("Label5").setCaption(b.balance2);
 }
 
 TEST(EndOfRoundCheck, decidesTheWinnerByJewelsAndBalances)
@@ -71,7 +71,7 @@ TEST(EndOfRoundCheck, aPendingJewelBlocksTheActivationButNotTheClock)
         SCOPED_TRACE(testing::Message() << b.players << " players, winner " << b.winner);
         Driver d;
         setUp(d, b);
-        d.board().Check99.setVisible(true);
+        d.board().control("Check99").setVisible(true);
         ASSERT_TRUE(d.click("Form3", "Image2"));
         ASSERT_TRUE(d.click("Form15", "Label1"));  // back: the board's activation
         ASSERT_EQ(d.program.activeWindow(), &d.board());

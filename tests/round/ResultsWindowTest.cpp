@@ -128,8 +128,8 @@ TEST(Statistics, aTwoPlayerWinComputesBothPlayersRecords)
     };
     for (const Row& row : rows)
         count(r, row.player, row.id, row.unanswered, row.correct, row.wrong);
-    d.board().Label6.setCaption(" 5");
-    d.board().Label5.setCaption(" 900");
+    d.board().control("Label6").setCaption(" 5");
+    d.board().control("Label5").setCaption(" 900");
     d.click("Form3", "Image2");
     d.click("Form15", "Label1");  // the activation finds player 2 the winner
     ASSERT_FALSE(d.game.Form3.isOpen());
@@ -163,8 +163,8 @@ TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
     game::ResultsWindow& r = d.game.Form1();
     d.board().setEnabled(true);
     count(r, 1, CategoryId::Quran, 1, 1, 0);
-    d.board().Label9.setCaption(" 5");
-    d.board().Label16.setCaption(" 5200");
+    d.board().control("Label9").setCaption(" 5");
+    d.board().control("Label16").setCaption(" 5200");
     d.click("Form3", "Image2");
     d.click("Form15", "Label1");  // the activation finds the winner
     ASSERT_FALSE(d.game.Form3.isOpen());
@@ -226,6 +226,7 @@ TEST(ResultsWindow, aNewRoundOpensTheSetupWithoutSplashAndFreshCounts)
 {
     Driver d;
     d.startRound(2, "Option3");
+    const std::uint64_t firstBoard = d.board().id();
     count(d.game.Form1(), 1, CategoryId::Quran, 0, 3, 0);
     d.board().setEnabled(true);
     d.advance(901'000);
@@ -235,7 +236,7 @@ TEST(ResultsWindow, aNewRoundOpensTheSetupWithoutSplashAndFreshCounts)
     EXPECT_FALSE(d.visible("Form2", "Picture13"));
     EXPECT_FALSE(d.game.Form2().Option1.selected());
     d.startRound(1, "Option4");
-    EXPECT_EQ(d.board().serial(), 2);
+    EXPECT_NE(d.board().id(), firstBoard);
     EXPECT_EQ(d.game.Form1().stats(1, CategoryId::Quran).correct, 0);
 }
 
@@ -262,7 +263,7 @@ TEST(ExitConfirmation, disablesTheBoardWhileTheRoundGoesOn)
     EXPECT_FALSE(d.click("Form3", "Picture1") && !d.board().cell(1).visible());
     EXPECT_TRUE(d.board().cell(1).visible());
     d.advance(5000);
-    EXPECT_EQ(d.board().Label38.caption(), " 56");
+    EXPECT_EQ(d.board().control("Label38").caption(), " 56");
     ASSERT_TRUE(d.click("Form15", "Label3"));
     EXPECT_TRUE(d.program.ended());
 }

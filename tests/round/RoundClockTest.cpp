@@ -29,9 +29,9 @@ TEST(RoundClock, countsDownFromTheTimeChoice)
     for (const auto& row : rows) {
         d.advance(1000 * (row.tick - tick));
         tick = row.tick;
-        EXPECT_EQ(d.board().Label37.caption(), row.minutes) << row.tick;
-        EXPECT_EQ(d.board().Label38.caption(), row.seconds) << row.tick;
-        EXPECT_EQ(d.board().Label36.caption(), row.after) << row.tick;
+        EXPECT_EQ(d.board().control("Label37").caption(), row.minutes) << row.tick;
+        EXPECT_EQ(d.board().control("Label38").caption(), row.seconds) << row.tick;
+        EXPECT_EQ(d.board().control("Label36").caption(), row.after) << row.tick;
     }
     d.advance(1000);  // the 901st tick
     EXPECT_FALSE(d.game.Form3.isOpen());
@@ -41,7 +41,7 @@ TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
 {
     Driver d;
     d.startRound(2, "Option3", "<b>x</b>", "Sara");
-    d.board().Label9.setCaption(" 4");
+    d.board().control("Label9").setCaption(" 4");
     d.advance(901'000);
     ASSERT_FALSE(d.game.Form3.isOpen());
     game::ResultsWindow& r = d.results();
@@ -84,12 +84,12 @@ TEST(RoundClock, unlimitedStopsTheClockAndAChoiceStartsItAgain)
     d.click("Form2", "Option2");
     d.click("Form2", "Option6");
     d.advance(10'000'000);
-    EXPECT_EQ(d.board().Label37.caption(), "");
-    EXPECT_EQ(d.board().Label36.caption(), "1801");
+    EXPECT_EQ(d.board().control("Label37").caption(), "");
+    EXPECT_EQ(d.board().control("Label36").caption(), "1801");
     d.click("Form2", "Option5");
     d.advance(1000);
-    EXPECT_EQ(d.board().Label37.caption(), " 45");
-    EXPECT_EQ(d.board().Label38.caption(), " 0");
+    EXPECT_EQ(d.board().control("Label37").caption(), " 45");
+    EXPECT_EQ(d.board().control("Label38").caption(), " 0");
 }
 
 } // namespace

@@ -171,11 +171,11 @@ struct BoardState {
         BoardState s;
         s.two = b.twoPlayers();
         s.pending = b.jewelPending();
-        s.answeredRight = b.Check100.visible();
-        s.turn = b.Label8.left();
+        s.answeredRight = b.control("Check100").visible();
+        s.turn = b.control("Label8").left();
         for (int p : {1, 2}) {
-            s.balance[static_cast<std::size_t>(p)] = b.balance(p);
-            s.jewels[static_cast<std::size_t>(p)] = b.jewelCount(p);
+            s.balance[static_cast<std::size_t>(p)] = b.player(p).balance;
+            s.jewels[static_cast<std::size_t>(p)] = b.player(p).jewels;
         }
         return s;
     }
@@ -253,8 +253,8 @@ private:
                 w->Timer2.onTick = [this, w, original] { evaluationTick(*w, original); };
             }
         if (BoardWindow* b = d().game.Form3.ifOpen(); b && watched_.insert(b->id()).second) {
-            auto clock = b->Timer3.onTick;
-            b->Timer3.onTick = [this, b, clock] { clockTick(*b, clock); };
+            auto clock = b->timer("Timer3").onTick;
+            b->timer("Timer3").onTick = [this, b, clock] { clockTick(*b, clock); };
             for (const game::JewelDesign& j : game::kJewels) {
                 forms::Control& jewel = b->control(j.picture);
                 auto original = jewel.onClick;
@@ -295,7 +295,7 @@ private:
     {
         BoardWindow* b = d().game.Form3.ifOpen();
         const BoardState before = b ? BoardState::of(*b) : BoardState{};
-        const std::string name1 = b ? b->playerName(1) : "", name2 = b ? b->playerName(2) : "";
+        const std::string name1 = b ? b->player(1).name : "", name2 = b ? b->player(2).name : "";
         const double speed = forms::readNumber(w.Label7.caption());
         const bool closing = forms::readNumber(w.Label8.caption()) + 1 == 35;
         original();
@@ -380,7 +380,7 @@ private:
             if (const QuestionWindow* w = d().game.questionWindow(id).ifOpen())
                 questionOpen = questionOpen || w->Timer2.enabled();
         const BoardState before = BoardState::of(b);
-        const std::string name1 = b.playerName(1), name2 = b.playerName(2);
+        const std::string name1 = b.player(1).name, name2 = b.player(2).name;
         const bool timeOut = b.remainingSeconds() == 0;
         original();
         expectEnd(before, false, name1, name2, "the round clock");
@@ -403,7 +403,7 @@ private:
     void jewelClick(BoardWindow& b, const std::function<void()>& original)
     {
         const BoardState before = BoardState::of(b);
-        const std::string name1 = b.playerName(1), name2 = b.playerName(2);
+        const std::string name1 = b.player(1).name, name2 = b.player(2).name;
         const int finder = before.two ? before.onTurn() : 1;
         const bool handOver = before.pending && before.two && before.jewels[static_cast<std::size_t>(finder)] == 5;
         BoardState expected = before;
@@ -519,7 +519,7 @@ private:
         if (board_.id == b.id())
             return board_;
         board_.id = b.id();
-        board_.panel = {b.Frame4.left(), b.Frame4.top()};
+        board_.panel = {b.control("Frame4").left(), b.control("Frame4").top()};
         for (const game::BoardCell& c : game::boardCells()) {
             board_.cell[static_cast<std::size_t>(c.number)] = &b.cell(c.number);
             board_.flag[static_cast<std::size_t>(c.number)] = &b.cellFlag(c.number);
@@ -559,8 +559,8 @@ private:
             const BoardControls& c = controlsOf(*b);
             if (questionsShown == 1 && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under a question";
-            if (b->Label8.left() != BoardWindow::kPlayer1Turn && b->Label8.left() != BoardWindow::kPlayer2Turn)
-                ADD_FAILURE() << "the turn marker stands at " << b->Label8.left();
+            if (b->control("Label8").left() != BoardWindow::kPlayer1Turn && b->control("Label8").left() != BoardWindow::kPlayer2Turn)
+                ADD_FAILURE() << "the turn marker stands at " << b->control("Label8").left();
             if (b->remainingSeconds() < 0 || b->remainingSeconds() > 2700)
                 ADD_FAILURE() << "remaining seconds " << b->remainingSeconds();
             // Every placed jewel lies under a cell of its own, and those
@@ -588,9 +588,9 @@ private:
                 ADD_FAILURE() << flagged << " flagged cells for " << placed << " placed jewels";
             if (inSight != (b->jewelPending() ? 1 : 0))
                 ADD_FAILURE() << inSight << " jewels in sight, " << (b->jewelPending() ? "one" : "none") << " pending";
-            if (b->visible() && !b->twoPlayers() && b->jewelCount(1) > 5)
-                ADD_FAILURE() << "a single player with " << b->jewelCount(1) << " jewels";
-            if (b->visible() && b->Label8.visible() != b->twoPlayers())
+            if (b->visible() && !b->twoPlayers() && b->player(1).jewels > 5)
+                ADD_FAILURE() << "a single player with " << b->player(1).jewels << " jewels";
+            if (b->visible() && b->control("Label8").visible() != b->twoPlayers())
                 ADD_FAILURE() << "the turn marker shows in a one-player round, or hides in a two-player one";
             if (b->visible() && d().game.Form15.isOpen() && d().game.Form15.ifOpen()->visible() && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under the exit confirmation";
@@ -768,7 +768,7 @@ private:
 
     bool finderHoldsFive() const
     {
-        return finder() && d().game.Form3.isOpen() && d().board().jewelCount(finder()) >= 5;
+        return finder() && d().game.Form3.isOpen() && d().board().player(finder()).jewels >= 5;
     }
 
     void playBoard()
@@ -833,7 +833,7 @@ private:
         if (any.empty()) {
             // Every book is open: a round with a clock runs out; one without
             // a clock has nothing left, and the players leave.
-            if (b.Timer3.enabled())
+            if (b.timer("Timer3").enabled())
                 wait(60'000);
             else if (click("Form3", "Image2"))
                 click("Form15", "Label3");

@@ -87,7 +87,7 @@ bool Driver::takeJewel()
 {
     for (const game::JewelDesign& j : game::kJewels)
         if (board().control(j.picture).visible())
-            if (const int cell = game::cellOf(board(), j); cell && !board().cell(cell).visible())
+            if (const int cell = board().jewelCell(j); cell && !board().cell(cell).visible())
                 return click("Form3", j.picture);
     return false;
 }
