@@ -1,13 +1,13 @@
 #include "question/QuestionWindow.h"
 
 #include "banks/Banks.h"
+#include "banks/Draw.h"
 #include "forms/NumberText.h"
 #include "round/BoardWindow.h"
 #include "round/Fonts.h"
 #include "round/Game.h"
 #include "round/ResultsWindow.h"
 
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -174,15 +174,13 @@ void QuestionWindow::Timer1_Timer()
 // The question draw: one try per tick at a question not yet asked.
 void QuestionWindow::Timer3_Timer()
 {
-    const double r = program().reseededUniform();
-    drawnSlot_ = static_cast<std::int16_t>(std::floor(r * static_cast<double>(bank_.drawMultiplier)));
-    if (drawnSlot_ < 1 || drawnSlot_ > bank_.bankSize())
+    const banks::Draw draw =
+        banks::drawQuestion(bank_, program().reseededUniform(), [this](int slot) { return asked(slot); });
+    drawnSlot_ = static_cast<std::int16_t>(draw.slot);
+    if (!draw.question)
         return;
-    forms::Control& flag = control("Command" + std::to_string(drawnSlot_));
-    if (flag.visible())
-        return;
-    flag.setVisible(true);
-    place(bank_.at(drawnSlot_));
+    control("Command" + std::to_string(draw.slot)).setVisible(true);
+    place(*draw.question);
 }
 
 void QuestionWindow::place(const banks::Question& q)
