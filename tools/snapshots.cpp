@@ -121,7 +121,7 @@ struct Script {
 
     game::BoardWindow& board()
     {
-        game::BoardWindow* b = frontEnd.game().Form3.ifOpen();
+        game::BoardWindow* b = frontEnd.game().windows().Form3.ifOpen();
         if (!b)
             fail("the board is not open");
         return *b;
@@ -354,8 +354,8 @@ void play(app::FrontEnd& frontEnd, Script& s)
     s.type("Form2", "Text1", "أحمد");
     s.click("Form2", "Option6");
     s.click("Form2", "Label11");
-    frontEnd.game().Form3().control("Label9").setCaption(" 5");
-    frontEnd.game().Form3().control("Label16").setCaption(" 5200");
+    frontEnd.game().windows().Form3().control("Label9").setCaption(" 5");
+    frontEnd.game().windows().Form3().control("Label16").setCaption(" 5200");
     s.click("Form3", "Image2");
     s.click("Form15", "Label1");
     s.snap("Form1", "certificate-one-player");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Program.h"
-#include "round/Game.h"
+#include "game/Game.h"
 
 #include <QElapsedTimer>
 #include <QObject>

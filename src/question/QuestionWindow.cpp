@@ -2,20 +2,17 @@
 
 #include "banks/Banks.h"
 #include "banks/Draw.h"
+#include "forms/Design.h"
 #include "forms/NumberText.h"
 #include "round/BoardWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
 #include "round/ResultsWindow.h"
+#include "round/RoundWindows.h"
 
 #include <string>
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::formatSigned;
 using forms::readNumber;
 
@@ -49,9 +46,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     w.add({.kind = ControlKind::Label, .name = "Label9", .parent = kPanel, .rect = d.titleRect, .caption = d.title,
            .font = fonts::arial(21.75, true, false, true), .foreColour = 0x0000FFFF, .backColour = 0x00808000,
            .border = true, .autoSize = d.titleSizedToText});
-    // An image has no back colour of its own; a picture box's is grey.
-    w.add({.kind = d.iconKind, .name = d.icon, .parent = kPanel, .rect = d.iconRect,
-           .backColour = d.iconKind == ControlKind::Picture ? 0x00C0C0C0 : ControlDesign{}.backColour,
+    w.add({.kind = d.iconKind, .name = d.icon, .parent = kPanel, .rect = d.iconRect, .backColour = d.iconBack,
            .asset = d.iconAsset, .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label7", .parent = kPanel, .rect = {d.countdownLeft, 240, 1005, 585},
            .visible = d.countdownFromCreation, .cursor = Cursor::Question, .caption = "30",
@@ -95,8 +90,8 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
 
 } // namespace
 
-QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
-    : Window(game.program(), {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
+QuestionWindow::QuestionWindow(RoundWindows& windows, const QuestionWindowDesign& d)
+    : Window(windows.program, {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
                               .top = d.windowTop, .backColour = d.windowColour, .accessibleName = d.accessibleName,
                               .toolWindow = true}),
       designed_(build(*this, d, banks::bankOf(d.category))),
@@ -111,7 +106,7 @@ QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
       Timer1(addTimer("Timer1", 1000, d.countdownFromCreation)),
       Timer2(addTimer("Timer2", 1000, false)),
       Timer3(addTimer("Timer3", 1, false)),
-      game_(game),
+      windows_(windows),
       design_(d),
       bank_(banks::bankOf(d.category))
 {
@@ -122,6 +117,12 @@ QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
     Timer1.onTick = [this] { Timer1_Timer(); };
     Timer2.onTick = [this] { Timer2_Timer(); };
     Timer3.onTick = [this] { Timer3_Timer(); };
+}
+
+void QuestionWindow::startDraw()
+{
+    Timer3.setEnabled(true);
+    show();
 }
 
 double QuestionWindow::questionsClosed() const { return readNumber(Label6.caption()); }
@@ -135,7 +136,7 @@ forms::Control& QuestionWindow::answerLine(int number)
 
 forms::Control& QuestionWindow::answerOption(int number) { return control("Option" + std::to_string(number)); }
 
-BoardWindow* QuestionWindow::board() const { return game_.Form3.ifOpen(); }
+BoardWindow* QuestionWindow::board() const { return windows_.Form3.ifOpen(); }
 
 // A click on an answer's text selects its button, which raises the button's
 // click when it was not selected yet, and runs the guard steps once more.
@@ -250,7 +251,7 @@ void QuestionWindow::score()
     const bool caption = Label5.visible();
     const double speed = readNumber(Label7.caption());
 
-    auto count = [&](StatsField field) { game_.Form1().increment(player, design_.category, field); };
+    auto count = [&](StatsField field) { windows_.Form1().increment(player, design_.category, field); };
     auto say = [&](const char* text) {
         if (BoardWindow* still = board())
             still->setMessage(text);
@@ -333,7 +334,7 @@ void QuestionWindow::closeQuestion()
     if (!two || pending)
         b->setMessage("");
     b->show();
-    if (closed() || !game_.Form3.isOpen())
+    if (closed() || !windows_.Form3.isOpen())
         return;  // the board's activation ended the round
     hide();
     Label6.setCaption(formatSigned(questionsClosed() + 1));

@@ -9,7 +9,7 @@
 namespace game {
 
 class BoardWindow;
-class Game;
+struct RoundWindows;
 
 // One question window, Form4 to Form13: the one behaviour of the ten
 // category windows, each instance bound to its row of the instance table
@@ -21,7 +21,10 @@ class QuestionWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    QuestionWindow(Game& game, const QuestionWindowDesign& design);
+    QuestionWindow(RoundWindows& windows, const QuestionWindowDesign& design);
+
+    // Shows the window with its draw running, as a category chosen on the board does.
+    void startDraw();
 
     banks::CategoryId category() const { return design_.category; }
     const QuestionWindowDesign& design() const { return design_; }
@@ -67,7 +70,7 @@ private:
     void applyCategoryLimit();
     void closeQuestion();
 
-    Game& game_;
+    RoundWindows& windows_;
     const QuestionWindowDesign& design_;
     const banks::QuestionBank& bank_;
     std::int16_t rightAnswer_ = 0;

@@ -1,30 +1,23 @@
 #include "round/BoardWindow.h"
 
+#include "forms/Design.h"
 #include "forms/NumberText.h"
-#include "jewels/Jewels.h"
-#include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/ChooserEntries.h"
 #include "round/ExitConfirmWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
 #include "round/ResultsWindow.h"
+#include "round/RoundWindows.h"
 
 #include <cmath>
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::formatSigned;
 using forms::readNumber;
 
 namespace {
 
-constexpr forms::Colour kLightCyan = 0x00FFFF80;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
 constexpr forms::Colour kGrey = 0x00808080;
 constexpr const char* kPanel = "Frame4";
 constexpr const char* kChooser = "Frame5";
@@ -149,8 +142,7 @@ void buildChooser(forms::Window& w)
                .alignment = Alignment::Centre, .transparent = true});
         w.add({.kind = e.pictureKind, .name = e.picture, .parent = kChooser,
                .rect = {e.picturePlace.x, e.picturePlace.y, 510, e.pictureHeight}, .cursor = Cursor::Pencil,
-               .backColour = e.pictureKind == ControlKind::Picture ? 0x00C0C0C0 : ControlDesign{}.backColour,
-               .border = true, .asset = e.asset, .stretch = true});
+               .backColour = e.pictureBack, .border = true, .asset = e.asset, .stretch = true});
     }
 }
 
@@ -165,8 +157,8 @@ bool build(forms::Window& w)
 
 } // namespace
 
-BoardWindow::BoardWindow(Game& game)
-    : Window(game.program(), {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
+BoardWindow::BoardWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
                               .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true}),
       designed_(build(*this)),
       Frame4(control("Frame4")),
@@ -191,11 +183,11 @@ BoardWindow::BoardWindow(Game& game)
       Check99(control("Check99")),
       Check100(control("Check100")),
       Timer3(addTimer("Timer3", 1000, true)),
-      game_(game)
+      windows_(windows)
 {
     for (const JewelDesign& j : kJewels) {
-        addTimer(j.timer, 1, true).onTick = [this, &j] { placementTick(*this, j); };
-        control(j.picture).onClick = [this, &j] { collect(*this, j); };
+        addTimer(j.timer, 1, true).onTick = [this, &j] { windows_.placeJewel(*this, j); };
+        control(j.picture).onClick = [this, &j] { windows_.collectJewel(*this, j); };
     }
     for (const BoardCell& c : boardCells())
         control(c.control).onClick = [this, n = c.number] { cellClick(n); };
@@ -327,9 +319,7 @@ void BoardWindow::cellClick(int number)
 // question window, creating it on the first choice of the round.
 void BoardWindow::categoryClick(banks::CategoryId id)
 {
-    QuestionWindow& window = game_.questionWindow(id)();
-    window.Timer3.setEnabled(true);
-    window.show();
+    windows_.openQuestion(id);
     Frame5.setVisible(false);
     Picture113.setVisible(false);
     setEnabled(false);
@@ -337,21 +327,21 @@ void BoardWindow::categoryClick(banks::CategoryId id)
 
 void BoardWindow::Image2_Click()
 {
-    if (ExitConfirmWindow* open = game_.Form15.ifOpen()) {
+    if (ExitConfirmWindow* open = windows_.Form15.ifOpen()) {
         // A confirmation left open from an earlier round serves this board
         // as if it had just been opened over it.
         open->serve(*this);
         open->show();
         return;
     }
-    game_.Form15().show();
+    windows_.Form15().show();
 }
 
 void BoardWindow::Image3_Click()
 {
     setEnabled(false);
-    game_.Form1().Frame2.setVisible(true);
-    game_.Form1().show();
+    windows_.Form1().Frame2.setVisible(true);
+    windows_.Form1().show();
 }
 
 void BoardWindow::Timer3_Timer()
@@ -372,16 +362,16 @@ void BoardWindow::Timer3_Timer()
 void BoardWindow::timeOut()
 {
     Label7.setCaption(" انتهــــــــى الوقـــــــــت");
-    game_.closeQuestionWindows();
-    game_.Form1().Label78.setCaption(Label15.caption());
-    game_.Form1().Label122.setCaption(Label3.caption());
+    windows_.closeQuestionWindows();
+    windows_.Form1().Label78.setCaption(Label15.caption());
+    windows_.Form1().Label122.setCaption(Label3.caption());
     if (!twoPlayers()) {
-        game_.Form1().Label119.setVisible(false);
-        game_.Form1().Label120.setVisible(false);
+        windows_.Form1().Label119.setVisible(false);
+        windows_.Form1().Label120.setVisible(false);
     }
-    game_.Form1().Frame1.setVisible(true);
-    game_.Form1().Picture7.setVisible(true);
-    game_.Form1().show();
+    windows_.Form1().Frame1.setVisible(true);
+    windows_.Form1().Picture7.setVisible(true);
+    windows_.Form1().show();
     close();
 }
 
@@ -402,7 +392,7 @@ bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
         return false;
 
     const PlayerState& won = winner == Winner::SecondOfTwo ? second : first;
-    ResultsWindow& results = game_.Form1();
+    ResultsWindow& results = windows_.Form1();
     results.Label78.setCaption(Label15.caption());
     results.Label122.setCaption(Label3.caption());
     if (winMessage)
@@ -414,7 +404,7 @@ bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
     results.show();
     if (winner != Winner::Alone)
         results.Label15.setCaption(player(winner == Winner::SecondOfTwo ? 1 : 2).name);
-    game_.closeQuestionWindows();
+    windows_.closeQuestionWindows();
     close();
     return true;
 }

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 
 // One player's panel on the board, as its captions show it.
 struct PlayerState {
@@ -27,7 +27,7 @@ class BoardWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit BoardWindow(Game& game);
+    explicit BoardWindow(RoundWindows& windows);
 
     // What the panels, the flags and the clock show.
     PlayerState player(int number) const;
@@ -123,7 +123,7 @@ private:
     forms::Control& balanceOf(int player) { return player == 1 ? Label16 : Label5; }
     forms::Control& jewelsOf(int player) { return player == 1 ? Label9 : Label6; }
 
-    Game& game_;
+    RoundWindows& windows_;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "banks/CategoryId.h"
 #include "forms/Control.h"
+#include "forms/Design.h"
 #include "forms/Geometry.h"
 
 #include <array>
@@ -19,7 +20,8 @@ struct ChooserEntry {
     forms::Point picturePlace;
     const char* asset;  // also the category's icon on the statistics page
     double captionPoints = 21.75;
-    forms::ControlKind pictureKind = forms::ControlKind::Picture;  // an image has no back colour of its own
+    forms::ControlKind pictureKind = forms::ControlKind::Picture;
+    forms::Colour pictureBack = forms::design::kSilver;
     int pictureHeight = 495;
 };
 
@@ -27,7 +29,8 @@ struct ChooserEntry {
 inline constexpr std::array<ChooserEntry, banks::kCategoryCount> kChooserEntries{{
     {.category = banks::CategoryId::Quran, .label = "Label10", .caption = "القرآن الكريم", .labelRect = {5160, 960, 2535, 615},
      .picture = "Image4", .picturePlace = {7680, 960}, .asset = "cat_quran",
-     .captionPoints = 24, .pictureKind = forms::ControlKind::Image, .pictureHeight = 510},
+     .captionPoints = 24, .pictureKind = forms::ControlKind::Image,
+     .pictureBack = forms::design::kWhite, .pictureHeight = 510},
     {.category = banks::CategoryId::Hadith, .label = "Label11", .caption = "الحديث الشريف", .labelRect = {5280, 1560, 2295, 615},
      .picture = "Picture3", .picturePlace = {7680, 1560}, .asset = "cat_hadith"},
     {.category = banks::CategoryId::FiqhAndCreed, .label = "Label12", .caption = "الفقـه والعقيـدة", .labelRect = {5280, 2160, 2295, 615},

@@ -1,10 +1,10 @@
 #include "round/ResultsWindow.h"
 
+#include "forms/Design.h"
 #include "forms/NumberText.h"
 #include "round/BoardWindow.h"
 #include "round/ChooserEntries.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
+#include "round/RoundWindows.h"
 #include "round/SetupWindow.h"
 #include "round/StatisticsTable.h"
 
@@ -12,16 +12,11 @@
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::readNumber;
 
 namespace {
 
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
 constexpr int kPage1 = 240;
 constexpr int kPage2 = -9120;
 constexpr int kPage3 = -18720;
@@ -191,8 +186,8 @@ const StatsCells& cellsOf(int player, banks::CategoryId category)
 
 } // namespace
 
-ResultsWindow::ResultsWindow(Game& game)
-    : Window(game.program(), {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
+ResultsWindow::ResultsWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
                               .accessibleName = "النتائج"}),
       designed_(build(*this)),
       Frame5(control("Frame5")),
@@ -215,7 +210,7 @@ ResultsWindow::ResultsWindow(Game& game)
       Label123(control("Label123")),
       Picture6(control("Picture6")),
       Picture7(control("Picture7")),
-      game_(game)
+      windows_(windows)
 {
     Image7.onClick = [this] { Image7_Click(); };
     Image8.onClick = [this] { Image8_Click(); };
@@ -236,7 +231,7 @@ ResultsWindow::ResultsWindow(Game& game)
 
 void ResultsWindow::load()
 {
-    if (BoardWindow* board = game_.Form3.ifOpen())
+    if (BoardWindow* board = windows_.Form3.ifOpen())
         board->setEnabled(false);
     centreOnScreen();
 }
@@ -336,19 +331,19 @@ void ResultsWindow::Label4_Click()
 {
     // Hiding the splash of the setup window creates it, so the new round's
     // setup opens without the splash.
-    game_.Form2().Picture13.setVisible(false);
-    game_.Form2().show();
+    windows_.Form2().Picture13.setVisible(false);
+    windows_.Form2().show();
     close();
 }
 
 void ResultsWindow::Label9_Click()
 {
-    BoardWindow* board = game_.Form3.ifOpen();
+    BoardWindow* board = windows_.Form3.ifOpen();
     if (!board)
         return;
     board->setEnabled(true);
     board->show();
-    if (!game_.Form3.isOpen())
+    if (!windows_.Form3.isOpen())
         return;  // the board's activation ended the round
     Frame3.setLeft(kPage2);
     Frame2.setVisible(false);

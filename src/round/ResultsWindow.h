@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 
 // One player's counts of one category on the statistics page.
 struct CategoryStats {
@@ -25,7 +25,7 @@ class ResultsWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit ResultsWindow(Game& game);
+    explicit ResultsWindow(RoundWindows& windows);
 
     CategoryStats stats(int player, banks::CategoryId category) const;
     // A statistics increment: the cell read as a number, plus one, written back plain.
@@ -72,7 +72,7 @@ private:
     void Label9_Click();
     void showHelpPage(int stripLeft);
 
-    Game& game_;
+    RoundWindows& windows_;
 };
 
 } // namespace game

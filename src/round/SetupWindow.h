@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 class BoardWindow;
 
 // The setup window Form2: a 15-second splash, then the choice of one or two
@@ -15,7 +15,7 @@ class SetupWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit SetupWindow(Game& game);
+    explicit SetupWindow(RoundWindows& windows);
 
     // RoundSettings, as the option buttons and text boxes hold them.
     bool playerCountChosen() const;
@@ -56,7 +56,7 @@ private:
     BoardWindow& board();
     void applyChoices(BoardWindow& board);
 
-    Game& game_;
+    RoundWindows& windows_;
     bool wroteToBoard_ = false;
 };
 

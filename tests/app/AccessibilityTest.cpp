@@ -87,7 +87,7 @@ struct AccessibilityTest : ::testing::Test {
         clickOn("Form2", "Label11");
     }
 
-    game::BoardWindow& board() { return frontEnd.game().Form3(); }
+    game::BoardWindow& board() { return frontEnd.game().windows().Form3(); }
 
     // A category of the open chooser, then the whole question, unanswered.
     void playAQuestion(banks::CategoryId category)
@@ -138,9 +138,9 @@ TEST_F(AccessibilityTest, aChosenOptionIsReportedCheckedAndTheOthersOfItsGroupNo
     two.setFocus();
     QTest::keyClick(&two, Qt::Key_Space);
     EXPECT_TRUE(accessible(two).state().checked);
-    EXPECT_TRUE(frontEnd.game().Form2().Option2.selected());
+    EXPECT_TRUE(frontEnd.game().windows().Form2().Option2.selected());
     QTest::keyClick(&two, Qt::Key_Right);
-    EXPECT_TRUE(frontEnd.game().Form2().Option1.selected());
+    EXPECT_TRUE(frontEnd.game().windows().Form2().Option1.selected());
     EXPECT_TRUE(accessible("Form2", "Option1").state().checked);
     EXPECT_FALSE(accessible(two).state().checked);
     EXPECT_FALSE(board().twoPlayers());  // the one-player choice ran

@@ -76,7 +76,7 @@ struct RealClockTest : ::testing::Test {
         return false;
     }
 
-    game::BoardWindow& board() { return frontEnd.game().Form3(); }
+    game::BoardWindow& board() { return frontEnd.game().windows().Form3(); }
 };
 
 TEST_F(RealClockTest, theRoundClockTicksOnceASecond)
@@ -146,7 +146,7 @@ TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
 {
     startTwoPlayerRound();
     clickOn("Form3", "Image2");
-    ASSERT_TRUE(frontEnd.game().Form15.isOpen());
+    ASSERT_TRUE(frontEnd.game().windows().Form15.isOpen());
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&] { clickOn("Form15", "Label3"); });
     // Only a guard: the loop should end at the click, long before this.

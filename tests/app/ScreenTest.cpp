@@ -41,7 +41,7 @@ struct ScreenTest : ::testing::Test {
     void startTwoPlayerRound()
     {
         frontEnd.program().advance(15'000);
-        auto& setup = frontEnd.game().Form2();
+        auto& setup = frontEnd.game().windows().Form2();
         run([&] {
             setup.Option2.setSelected(true);
             setup.Option5.setSelected(true);
@@ -94,7 +94,7 @@ TEST_F(ScreenTest, pixelEdgesAndClicksRoundToTheNearestPixel)
 TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
 {
     startTwoPlayerRound();
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     app::WindowView& v = view("Form3");
     // The ten jewels go under every book in turn, ten books at a time, each
     // placed as a placement tick places it.
@@ -147,7 +147,7 @@ TEST_F(ScreenTest, theBoardShowsBeforeTheSetupWindowGoes)
 {
     frontEnd.program().advance(15'000);
     frontEnd.sync();
-    auto& setup = frontEnd.game().Form2();
+    auto& setup = frontEnd.game().windows().Form2();
     run([&] {
         setup.Option2.setSelected(true);
         setup.Option5.setSelected(true);

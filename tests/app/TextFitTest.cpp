@@ -59,9 +59,9 @@ struct TextFitTest : ::testing::Test {
     {
         frontEnd.start();
         game::Game& g = frontEnd.game();
-        g.Form3();
-        g.Form1();
-        g.Form15();
+        g.windows().Form3();
+        g.windows().Form1();
+        g.windows().Form15();
         for (CategoryId id : banks::kAllCategories)
             g.questionWindow(id)();
         frontEnd.sync();
@@ -203,10 +203,10 @@ TEST_F(TextFitTest, theDesignsFacesShowInTheirInstalledFaces)
         const char* label;
         const char* face;
     } cases[] = {
-        {g.Form3(), "Label7", "Noto Sans Arabic UI"},    // Arial
-        {g.Form3(), "Label8", "Noto Naskh Arabic UI"},   // Times New Roman
-        {g.Form1(), "Label18", "DejaVu Sans"},           // Verdana
-        {g.Form1(), "Label11", "Amiri"},                 // Traditional Arabic
+        {g.windows().Form3(), "Label7", "Noto Sans Arabic UI"},    // Arial
+        {g.windows().Form3(), "Label8", "Noto Naskh Arabic UI"},   // Times New Roman
+        {g.windows().Form1(), "Label18", "DejaVu Sans"},           // Verdana
+        {g.windows().Form1(), "Label11", "Amiri"},                 // Traditional Arabic
     };
     for (const auto& c : cases) {
         const QFontInfo shown(label(c.window, c.label).font());
@@ -217,7 +217,7 @@ TEST_F(TextFitTest, theDesignsFacesShowInTheirInstalledFaces)
 
 TEST_F(TextFitTest, everyMessageOfTheMessageLineFitsIt)
 {
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     for (const char* message : kMessages) {
         board.control("Label7").setCaption(message);
         frontEnd.sync();
@@ -265,7 +265,7 @@ TEST_F(TextFitTest, everyCaptionOfEveryWindowFitsItsBox)
 
 TEST_F(TextFitTest, theBalancesShowWhole)
 {
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     for (const char* balance : {"000", "-100", "-1200", "4000", " 4000", " 10000", "-10000"}) {
         board.control("Label16").setCaption(balance);
         board.control("Label5").setCaption(balance);
@@ -288,11 +288,11 @@ TEST_F(TextFitTest, aLabelSizedToItsTextGrowsAboutTheEdgeOfItsAlignment)
         const char* longer;
         forms::Alignment keeps;
     } cases[] = {
-        {g.Form3(), "Label5", "-10000", forms::Alignment::Right},
-        {g.Form3(), "Label2", "غير محد د الوقت", forms::Alignment::Centre},
-        {g.Form1(), "Label124", "%%", forms::Alignment::Left},
-        {g.Form1(), "Label12", "طريقة اللعب هنا", forms::Alignment::Right},
-        {g.Form1(), "Label121", " انــتــــــهــــــى   الآن", forms::Alignment::Centre},
+        {g.windows().Form3(), "Label5", "-10000", forms::Alignment::Right},
+        {g.windows().Form3(), "Label2", "غير محد د الوقت", forms::Alignment::Centre},
+        {g.windows().Form1(), "Label124", "%%", forms::Alignment::Left},
+        {g.windows().Form1(), "Label12", "طريقة اللعب هنا", forms::Alignment::Right},
+        {g.windows().Form1(), "Label121", " انــتــــــهــــــى   الآن", forms::Alignment::Centre},
         {hadith, "Label5", "الإجابة الصحيحية هي هذه", forms::Alignment::Centre},
     };
     for (const auto& c : cases) {
@@ -338,7 +338,7 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         EXPECT_LT(last, icon.left()) << d.window << ": " << d.title;
         EXPECT_GT(first, title.x()) << d.window << ": " << d.title;
     }
-    game::ResultsWindow& results = frontEnd.game().Form1();
+    game::ResultsWindow& results = frontEnd.game().windows().Form1();
     for (const game::StatsRow& row : game::kStatsRows) {
         QLabel& caption = label(results, row.captionLabel);
         const QRect icon = view(results).widgetOf(results.control(row.icon))->geometry();

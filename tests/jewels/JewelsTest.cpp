@@ -180,7 +180,7 @@ TEST(JewelCollection, theJewelRules)
         b.control("Check99").setVisible(r.given.pending);
         b.control("Check100").setVisible(r.given.answeredRight);
         ASSERT_TRUE(d.click("Form3", j.picture));
-        ASSERT_TRUE(d.game.Form3.isOpen());
+        ASSERT_TRUE(d.game.windows().Form3.isOpen());
         EXPECT_FALSE(b.control(j.picture).visible());
         EXPECT_FALSE(b.jewelPending());
         EXPECT_EQ(b.control("Label16").caption(), r.expected.balance1);
@@ -222,7 +222,7 @@ TEST(WinAfterAJewel, aHandOverCanMakeTheOtherPlayerWin)
     b.control("Label5").setCaption(" 900");
     b.control("Label16").setCaption(" 800");
     d.click("Form3", j.picture);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     const game::ResultsWindow& r = d.results();
     EXPECT_EQ(r.Label7.caption(), "Sara");
     EXPECT_EQ(r.Label15.caption(), "Ahmad");
@@ -246,13 +246,13 @@ TEST(WinAfterAJewel, aOnePlayerRoundIsWonInPlay)
     };
     int taken = 0;
     for (const game::BoardCell& cell : game::boardCells()) {
-        if (!d.game.Form3.isOpen())
+        if (!d.game.windows().Form3.isOpen())
             break;
         const bool jewel = d.board().cellFlag(cell.number).visible();
         answerRight(cell);
         if (HasFatalFailure())
             return;
-        if (!jewel || !d.game.Form3.isOpen())
+        if (!jewel || !d.game.windows().Form3.isOpen())
             continue;
         for (const JewelDesign& j : kJewels)
             if (d.board().jewelCell(j) == cell.number) {
@@ -262,7 +262,7 @@ TEST(WinAfterAJewel, aOnePlayerRoundIsWonInPlay)
         ++taken;
     }
     EXPECT_EQ(taken, 5);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_TRUE(d.results().Frame4.visible());
     EXPECT_TRUE(d.results().Image8.visible());
     EXPECT_GE(std::stod(d.results().Label11.caption()), 5000);

@@ -89,8 +89,8 @@ TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
         EXPECT_EQ(d.board().control("Label16").caption(), c.balance);
         EXPECT_EQ(d.board().message(), c.message);
         // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
-        EXPECT_EQ(d.game.Form1.isOpen(), c.balance[0] != '0');
-        if (d.game.Form1.isOpen()) {
+        EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
+        if (d.game.windows().Form1.isOpen()) {
             EXPECT_EQ(d.results().stats(1, CategoryId::Quran).correct, 1);
         }
     }
@@ -360,11 +360,11 @@ TEST(QuestionWindow, theEndOfTheRoundClosesAnOpenQuestionUncounted)
     d.advance(880'000);
     ASSERT_EQ(&ask(d, CategoryId::Sira), &w);
     d.advance(10'000);
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     ASSERT_TRUE(w.visible());
     ASSERT_LT(w.tickCount(), 31);
     d.advance(30'000);  // the time-out comes before the reveal
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_TRUE(d.results().Frame1.visible());
     EXPECT_FALSE(d.game.questionWindow(CategoryId::Sira).isOpen());
     EXPECT_TRUE(w.closed());
@@ -384,7 +384,7 @@ TEST(QuestionWindow, aWinFoundAtTheCloseEndsTheRound)
     QuestionWindow& w = ask(d, CategoryId::WhoIsHe);
     answerAfter(d, w, 0, w.rightAnswer());
     d.advance(6000);
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_FALSE(d.game.questionWindow(CategoryId::WhoIsHe).isOpen());
     EXPECT_EQ(d.results().Label11.caption(), "5000");
     EXPECT_TRUE(d.results().Image8.visible());

@@ -41,7 +41,7 @@ TEST(EndOfRoundCheck, decidesTheWinnerByJewelsAndBalances)
         d.click("Form3", "Image2");  // the exit confirmation's back activates the board
         d.click("Form15", "Label1");
         SCOPED_TRACE(testing::Message() << b.players << b.jewels1 << b.balance1 << b.jewels2 << b.balance2);
-        ASSERT_EQ(d.game.Form3.isOpen(), b.winner == 0);
+        ASSERT_EQ(d.game.windows().Form3.isOpen(), b.winner == 0);
         if (b.winner == 0)
             continue;
         const game::ResultsWindow& r = d.results();
@@ -75,11 +75,11 @@ TEST(EndOfRoundCheck, aPendingJewelBlocksTheActivationButNotTheClock)
         ASSERT_TRUE(d.click("Form3", "Image2"));
         ASSERT_TRUE(d.click("Form15", "Label1"));  // back: the board's activation
         ASSERT_EQ(d.program.activeWindow(), &d.board());
-        ASSERT_TRUE(d.game.Form3.isOpen());
-        EXPECT_FALSE(d.game.Form1.isOpen());
+        ASSERT_TRUE(d.game.windows().Form3.isOpen());
+        EXPECT_FALSE(d.game.windows().Form1.isOpen());
         d.board().startClock("900");
         d.advance(1000);
-        ASSERT_FALSE(d.game.Form3.isOpen());
+        ASSERT_FALSE(d.game.windows().Form3.isOpen());
         EXPECT_EQ(d.results().Label7.caption(), b.winner == 1 ? "Ahmad" : "Sara");
         EXPECT_EQ(d.results().Image8.visible(), b.players == 1);
     }

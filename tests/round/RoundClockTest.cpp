@@ -34,7 +34,7 @@ TEST(RoundClock, countsDownFromTheTimeChoice)
         EXPECT_EQ(d.board().control("Label36").caption(), row.after) << row.tick;
     }
     d.advance(1000);  // the 901st tick
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
 }
 
 TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
@@ -43,7 +43,7 @@ TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
     d.startRound(2, "Option3", "<b>x</b>", "Sara");
     d.board().control("Label9").setCaption(" 4");
     d.advance(901'000);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     game::ResultsWindow& r = d.results();
     EXPECT_TRUE(r.visible());
     EXPECT_EQ(d.program.activeWindow(), &r);
@@ -72,9 +72,9 @@ TEST(RoundClock, withoutTimeChoiceTheBoardTimesOutOnTheTick1802)
     d.advance(15'000);
     d.click("Form2", "Option2");
     d.advance(1'801'000);
-    EXPECT_TRUE(d.game.Form3.isOpen());
+    EXPECT_TRUE(d.game.windows().Form3.isOpen());
     d.advance(1000);
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
 }
 
 TEST(RoundClock, unlimitedStopsTheClockAndAChoiceStartsItAgain)

@@ -37,7 +37,7 @@ TEST(SetupWindow, doneDoesNothingUntilBothGroupsAreChosen)
     Driver d;
     d.advance(15'000);
     d.click("Form2", "Label11");
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
     d.click("Form2", "Option2");
     d.click("Form2", "Label11");
     EXPECT_TRUE(d.isOpen("Form2"));
@@ -69,7 +69,7 @@ TEST(SetupWindow, onePlayerThenTwoPlayers)
     d.advance(15'000);
     d.type("Form2", "Text2", "Sara");
     d.click("Form2", "Option1");
-    auto& setup = d.game.Form2();
+    auto& setup = d.game.windows().Form2();
     EXPECT_EQ(setup.Text2.text(), "");
     EXPECT_FALSE(setup.Text2.enabled());
     EXPECT_FALSE(setup.Label3.enabled());
@@ -106,7 +106,7 @@ TEST(SetupWindow, doneHandsTheNamesOverAsTyped)
     d.startRound(2, "Option5", "", "  ");
     EXPECT_EQ(d.board().player(1).name, "");
     EXPECT_EQ(d.board().player(2).name, "  ");
-    d.game.Form3().close();
+    d.game.windows().Form3().close();
 
     Driver e;
     const std::string longName(3000, 'x');
@@ -150,9 +150,9 @@ TEST(SetupWindow, aTimeOutWhileTheSetupIsOpenLeavesTheSetupUsable)
     d.click("Form2", "Option1");  // the board's clock counts from 1801
     d.click("Form2", "Option3");
     d.advance(900'000);
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     d.advance(1000);  // the 901st tick after the time choice
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     ASSERT_TRUE(d.isOpen("Form1"));
     EXPECT_EQ(d.results().Label78.caption(), "");
     EXPECT_EQ(d.results().Label122.caption(), "");
@@ -161,7 +161,7 @@ TEST(SetupWindow, aTimeOutWhileTheSetupIsOpenLeavesTheSetupUsable)
     d.type("Form2", "Text1", "Ahmad");
     d.click("Form2", "Label11");
     EXPECT_FALSE(d.isOpen("Form1"));  // closed first, as a new round closes it
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     EXPECT_FALSE(d.board().twoPlayers());
     EXPECT_EQ(d.board().control("Label36").caption(), "900");
     EXPECT_TRUE(d.board().enabled());

@@ -252,7 +252,7 @@ private:
                 auto original = w->Timer2.onTick;
                 w->Timer2.onTick = [this, w, original] { evaluationTick(*w, original); };
             }
-        if (BoardWindow* b = d().game.Form3.ifOpen(); b && watched_.insert(b->id()).second) {
+        if (BoardWindow* b = d().game.windows().Form3.ifOpen(); b && watched_.insert(b->id()).second) {
             auto clock = b->timer("Timer3").onTick;
             b->timer("Timer3").onTick = [this, b, clock] { clockTick(*b, clock); };
             for (const game::JewelDesign& j : game::kJewels) {
@@ -271,8 +271,8 @@ private:
                    const std::string& name2, const char* where)
     {
         const int winner = checked.winner(pendingJewelTest);
-        const bool ended = !d().game.Form3.isOpen();
-        const ResultsWindow* r = d().game.Form1.ifOpen();
+        const bool ended = !d().game.windows().Form3.isOpen();
+        const ResultsWindow* r = d().game.windows().Form1.ifOpen();
         const bool certificate = ended && r && r->Frame4.visible();
         if (!winner) {
             if (certificate)
@@ -293,7 +293,7 @@ private:
 
     void evaluationTick(QuestionWindow& w, const std::function<void()>& original)
     {
-        BoardWindow* b = d().game.Form3.ifOpen();
+        BoardWindow* b = d().game.windows().Form3.ifOpen();
         const BoardState before = b ? BoardState::of(*b) : BoardState{};
         const std::string name1 = b ? b->player(1).name : "", name2 = b ? b->player(2).name : "";
         const double speed = forms::readNumber(w.Label7.caption());
@@ -306,11 +306,11 @@ private:
         if (w.closed()) {
             // Only a win found by the board's activation at the close ends
             // the round inside the evaluation clock.
-            if (b && !d().game.Form3.isOpen() && d().game.Form1.isOpen() && d().results().Frame4.visible())
+            if (b && !d().game.windows().Form3.isOpen() && d().game.windows().Form1.isOpen() && d().results().Frame4.visible())
                 reached_[WinAtAQuestionsClose] = true;
             return;
         }
-        if (!b || d().game.Form3.ifOpen() != b)
+        if (!b || d().game.windows().Form3.ifOpen() != b)
             return;
         const BoardState after = BoardState::of(*b);
         const int tick = w.tickCount();
@@ -384,7 +384,7 @@ private:
         const bool timeOut = b.remainingSeconds() == 0;
         original();
         expectEnd(before, false, name1, name2, "the round clock");
-        if (d().game.Form3.ifOpen() == &b) {
+        if (d().game.windows().Form3.ifOpen() == &b) {
             const BoardState after = BoardState::of(b);
             if (after.balance != before.balance || after.jewels != before.jewels)
                 ADD_FAILURE() << "the round clock changed a balance or a jewel count";
@@ -421,7 +421,7 @@ private:
             reached_[HandOver] = true;
         // The check after a jewel reads the board as the jewel rules left it.
         expectEnd(expected, false, name1, name2, "the check after a jewel");
-        if (d().game.Form3.ifOpen() != &b) {
+        if (d().game.windows().Form3.ifOpen() != &b) {
             reached_[WinInAJewelClick] = true;
             return;
         }
@@ -444,7 +444,7 @@ private:
     // The counts belong to one results window; a new one starts from zero.
     void adoptResultsWindow()
     {
-        const ResultsWindow* r = d().game.Form1.ifOpen();
+        const ResultsWindow* r = d().game.windows().Form1.ifOpen();
         if (!r || r->id() == resultsId_)
             return;
         resultsId_ = r->id();
@@ -555,7 +555,7 @@ private:
             }
         if (boards > 1 || setups > 1 || confirmations > 1 || questionsShown > 1)
             ADD_FAILURE() << "windows open twice, or two questions at once";
-        if (const BoardWindow* b = d().game.Form3.ifOpen()) {
+        if (const BoardWindow* b = d().game.windows().Form3.ifOpen()) {
             const BoardControls& c = controlsOf(*b);
             if (questionsShown == 1 && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under a question";
@@ -592,7 +592,7 @@ private:
                 ADD_FAILURE() << "a single player with " << b->player(1).jewels << " jewels";
             if (b->visible() && b->control("Label8").visible() != b->twoPlayers())
                 ADD_FAILURE() << "the turn marker shows in a one-player round, or hides in a two-player one";
-            if (b->visible() && d().game.Form15.isOpen() && d().game.Form15.ifOpen()->visible() && b->enabled())
+            if (b->visible() && d().game.windows().Form15.isOpen() && d().game.windows().Form15.ifOpen()->visible() && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under the exit confirmation";
             for (CategoryId id : banks::kAllCategories)
                 if (!c.chooser[static_cast<std::size_t>(banks::index(id))]->enabled()) {
@@ -602,7 +602,7 @@ private:
                         ADD_FAILURE() << banks::categoryName(id) << " closed before its bank was used up";
                 }
         }
-        if (const ResultsWindow* r = d().game.Form1.ifOpen()) {
+        if (const ResultsWindow* r = d().game.windows().Form1.ifOpen()) {
             if (r->Frame1.visible() && r->Picture6.visible() == r->Picture7.visible())
                 ADD_FAILURE() << "the end-of-round page shows both of its pictures, or neither";
             // The cells change only by a scored question or on the results
@@ -680,7 +680,7 @@ private:
             leaveResults();
         } else if (shown("Form2")) {
             setUp();
-        } else if (d().game.Form3.isOpen() && d().board().visible()) {
+        } else if (d().game.windows().Form3.isOpen() && d().board().visible()) {
             playBoard();
         } else {
             waitForNextTick();
@@ -768,7 +768,7 @@ private:
 
     bool finderHoldsFive() const
     {
-        return finder() && d().game.Form3.isOpen() && d().board().player(finder()).jewels >= 5;
+        return finder() && d().game.windows().Form3.isOpen() && d().board().player(finder()).jewels >= 5;
     }
 
     void playBoard()
@@ -807,7 +807,7 @@ private:
 
     void openBook()
     {
-        if (!d().game.Form3.isOpen())
+        if (!d().game.windows().Form3.isOpen())
             return;
         const BoardWindow& b = d().board();
         const Plan& p = plan();
@@ -869,7 +869,7 @@ private:
             waitForNextTick();  // the draw
             return;
         }
-        if (!w.Frame1.visible() || answered_ == key(w) || !d().game.Form3.isOpen()) {
+        if (!w.Frame1.visible() || answered_ == key(w) || !d().game.windows().Form3.isOpen()) {
             // Answered, or left unanswered: the clock runs to the close.
             while (w.visible() && !w.closed() && !d().program.ended() && !::testing::Test::HasFailure())
                 wait(1000);
@@ -919,7 +919,7 @@ private:
     void leaveResults()
     {
         const ResultsWindow& r = d().results();
-        if (d().game.Form3.isOpen() && r.Frame2.visible() && !r.Frame4.visible() && !r.Frame1.visible()) {
+        if (d().game.windows().Form3.isOpen() && r.Frame2.visible() && !r.Frame4.visible() && !r.Frame1.visible()) {
             click("Form1", "Label9");  // back from the help pages
             return;
         }
