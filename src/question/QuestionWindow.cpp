@@ -166,9 +166,9 @@ void QuestionWindow::Timer1_Timer()
             Timer1.setEnabled(false);
         return;
     }
-    secondsLeft_ = static_cast<std::int16_t>(readNumber(Label7.caption()) - 1);
-    Label7.setCaption(formatSigned(secondsLeft_));
-    if (secondsLeft_ == 0)
+    const auto secondsLeft = static_cast<std::int16_t>(readNumber(Label7.caption()) - 1);
+    Label7.setCaption(formatSigned(secondsLeft));
+    if (secondsLeft == 0)
         Timer1.setEnabled(false);
 }
 
@@ -303,7 +303,6 @@ void QuestionWindow::reset()
     Label5.setVisible(false);
     Picture1.setVisible(false);
     Picture2.setVisible(false);
-    secondsLeft_ = 30;
     Label7.setCaption("30");
     for (int number = 2; number <= 4; ++number) {
         answerLine(number).setVisible(true);

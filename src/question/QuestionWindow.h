@@ -2,7 +2,7 @@
 
 #include "banks/Question.h"
 #include "forms/Window.h"
-#include "question/QuestionWindows.h"
+#include "question/QuestionWindowTable.h"
 
 #include <cstdint>
 
@@ -29,9 +29,11 @@ public:
     banks::CategoryId category() const { return design_.category; }
     const QuestionWindowDesign& design() const { return design_; }
 
-    // The window's own working values.
+    // The window's own working values: the right answer of the question on
+    // show, the count of the evaluation clock's last tick, which the scoring
+    // goes by (a click writes Label8 before the next tick reads it), and the
+    // number of the last try of the draw.
     std::int16_t rightAnswer() const { return rightAnswer_; }
-    std::int16_t secondsLeft() const { return secondsLeft_; }
     std::int16_t tickCount() const { return tickCount_; }
     std::int16_t drawnSlot() const { return drawnSlot_; }
 
@@ -74,7 +76,6 @@ private:
     const QuestionWindowDesign& design_;
     const banks::QuestionBank& bank_;
     std::int16_t rightAnswer_ = 0;
-    std::int16_t secondsLeft_ = 0;
     std::int16_t tickCount_ = 0;
     std::int16_t drawnSlot_ = 0;
 };

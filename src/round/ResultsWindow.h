@@ -31,7 +31,7 @@ public:
     // A statistics increment: the cell read as a number, plus one, written back plain.
     void increment(int player, banks::CategoryId category, StatsField field);
 
-    // Certificate.issued: a winner was declared.
+    // A winner was declared: the certificate page is filled.
     bool certificateIssued() const { return Frame4.visible(); }
     // The help strip's place: 240 shows page 1, -9120 page 2, -18720 page 3.
     int helpPage() const;

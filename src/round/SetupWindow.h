@@ -8,7 +8,7 @@ struct RoundWindows;
 class BoardWindow;
 
 // The setup window Form2: a 15-second splash, then the choice of one or two
-// players, their names and the time limit of the round (RoundSettings). Each
+// players, their names and the time limit of the round. Each
 // player-count and time choice is written into the board at once; the first
 // creates the board, hidden. The done label starts the round.
 class SetupWindow : public forms::Window {
@@ -17,7 +17,7 @@ class SetupWindow : public forms::Window {
 public:
     explicit SetupWindow(RoundWindows& windows);
 
-    // RoundSettings, as the option buttons and text boxes hold them.
+    // The choices, as the option buttons hold them.
     bool playerCountChosen() const;
     bool onePlayer() const { return Option1.selected(); }
     bool timeLimitChosen() const;

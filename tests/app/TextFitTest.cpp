@@ -6,7 +6,7 @@
 #include "banks/Banks.h"
 #include "forms/Window.h"
 #include "question/QuestionWindow.h"
-#include "question/QuestionWindows.h"
+#include "question/QuestionWindowTable.h"
 #include "round/BoardWindow.h"
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
