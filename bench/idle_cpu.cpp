@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     app::FrontEnd frontEnd;
     frontEnd.start();
     frontEnd.skip(15'000);  // past the splash
-    auto& setup = frontEnd.game().Form2();
+    auto& setup = frontEnd.game().windows().Form2();
     frontEnd.program().run([&] {
         setup.Option2.setSelected(true);
         setup.Option5.setSelected(true);

@@ -97,16 +97,16 @@ public:
     {
         frontEnd.start();
         frontEnd.skip(15'000);  // past the splash
-        forms::Window& setup = frontEnd.game().Form2();
+        forms::Window& setup = frontEnd.game().windows().Form2();
         click(setup, "Option1");
         click(setup, "Option5");
         click(setup, "Label11");
-        if (!frontEnd.game().Form3.isOpen())
+        if (!frontEnd.game().windows().Form3.isOpen())
             fail("the round did not start");
         settle(200);
     }
 
-    game::BoardWindow& board() { return *frontEnd.game().Form3.ifOpen(); }
+    game::BoardWindow& board() { return *frontEnd.game().windows().Form3.ifOpen(); }
 
     // A click where the control shows, through the model's hit test.
     void click(forms::Window& window, const std::string& control)

@@ -51,7 +51,7 @@ bool takeJewel(Driver& d)
     if (!b.jewelPending())
         return false;
     for (const game::JewelDesign& j : game::kJewels) {
-        const int cell = game::cellOf(b, j);
+        const int cell = b.jewelCell(j);
         if (cell && !b.cell(cell).visible() && b.control(j.picture).visible())
             return d.click("Form3", j.picture);
     }
@@ -89,7 +89,7 @@ void answer(Driver& d, std::mt19937& random, banks::CategoryId id, Tally& tally)
     ++tally.questions;
     d.advance(500 + static_cast<std::int64_t>(random() % 12'000));
     game::QuestionWindow* w = d.game.questionWindow(id).ifOpen();
-    if (!w || !w->visible() || !d.game.Form3.isOpen())
+    if (!w || !w->visible() || !d.game.windows().Form3.isOpen())
         return;
     const unsigned choice = random() % 100;
     if (choice < 70) {
@@ -104,7 +104,7 @@ void answer(Driver& d, std::mt19937& random, banks::CategoryId id, Tally& tally)
     }
     for (int s = 0; s < 40; ++s) {
         w = d.game.questionWindow(id).ifOpen();
-        if (!w || !w->visible() || !d.game.Form3.isOpen())
+        if (!w || !w->visible() || !d.game.windows().Form3.isOpen())
             return;
         d.advance(1000);
     }
@@ -117,10 +117,10 @@ void playRound(Driver& d, int round, std::mt19937& random, Tally& tally)
     const int players = 1 + round % 2;
     const int limit = (round / 2) % 3;
     d.startRound(players, timeOptions[limit]);
-    if (!d.game.Form3.isOpen() || !d.board().visible())
+    if (!d.game.windows().Form3.isOpen() || !d.board().visible())
         fail(round, "did not start");
     const std::int64_t deadline = d.program.scheduler().now() + minutes[limit] * 60'000 + 60'000;
-    while (d.game.Form3.isOpen()) {
+    while (d.game.windows().Form3.isOpen()) {
         if (d.program.scheduler().now() > deadline)
             fail(round, "did not end");
         if (takeJewel(d)) {
@@ -132,10 +132,10 @@ void playRound(Driver& d, int round, std::mt19937& random, Tally& tally)
             w = chooseCategory(d, random);
         if (w)
             answer(d, random, w->category(), tally);
-        else if (d.game.Form3.isOpen())
+        else if (d.game.windows().Form3.isOpen())
             d.advance(1000);  // nothing to do but wait for the time to run out
     }
-    game::ResultsWindow* results = d.game.Form1.ifOpen();
+    game::ResultsWindow* results = d.game.windows().Form1.ifOpen();
     if (!results || !results->visible())
         fail(round, "ended without its results");
     if (results->certificateIssued()) {

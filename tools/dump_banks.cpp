@@ -8,10 +8,7 @@
 int main()
 {
     for (banks::CategoryId id : banks::kAllCategories) {
-        const banks::QuestionBank* bank = banks::bankOf(id);
-        if (!bank)
-            continue;
-        for (const banks::Question& q : bank->questions) {
+        for (const banks::Question& q : banks::bankOf(id).questions) {
             std::cout << banks::categoryName(id) << '\t' << q.slot << '\t' << q.rightAnswer << '\t' << q.text;
             for (std::string_view answer : q.answers)
                 std::cout << '\t' << answer;

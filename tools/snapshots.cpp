@@ -62,9 +62,8 @@ std::vector<LongQuestion> longestQuestions(std::size_t count)
 {
     std::vector<LongQuestion> all;
     for (banks::CategoryId id : banks::kAllCategories)
-        if (const banks::QuestionBank* bank = banks::bankOf(id))
-            for (const banks::Question& q : bank->questions)
-                all.push_back({id, q.slot, characters(q.text)});
+        for (const banks::Question& q : banks::bankOf(id).questions)
+            all.push_back({id, q.slot, characters(q.text)});
     std::stable_sort(all.begin(), all.end(), [](const LongQuestion& a, const LongQuestion& b) { return a.length > b.length; });
     all.resize(std::min(count, all.size()));
     return all;
@@ -122,7 +121,7 @@ struct Script {
 
     game::BoardWindow& board()
     {
-        game::BoardWindow* b = frontEnd.game().Form3.ifOpen();
+        game::BoardWindow* b = frontEnd.game().windows().Form3.ifOpen();
         if (!b)
             fail("the board is not open");
         return *b;
@@ -197,7 +196,7 @@ struct Script {
     {
         game::BoardWindow& b = board();
         for (const game::JewelDesign& j : game::kJewels)
-            if (const int cell = game::cellOf(b, j); cell && b.control(j.picture).visible() && !b.cell(cell).visible()) {
+            if (const int cell = b.jewelCell(j); cell && b.control(j.picture).visible() && !b.cell(cell).visible()) {
                 click("Form3", j.picture);
                 return;
             }
@@ -309,7 +308,7 @@ void play(app::FrontEnd& frontEnd, Script& s)
     s.closeQuestion(CategoryId::Sira);
     s.takeJewel();
 
-    s.board().Label5.setCaption(forms::formatSigned(-1200));
+    s.board().control("Label5").setCaption(forms::formatSigned(-1200));
     s.snap("Form3", "board-player-2-at-minus-1200");
 
     // A finder who holds five jewels answers wrong and hands the jewel over,
@@ -319,15 +318,15 @@ void play(app::FrontEnd& frontEnd, Script& s)
         s.answer(w, false);
         s.closeQuestion(CategoryId::Hadith);
     }
-    s.board().Label5.setCaption(forms::formatSigned(4000));
-    s.board().Label9.setCaption(forms::formatSigned(5));
-    if (s.board().balance(1) >= 4000)
+    s.board().control("Label5").setCaption(forms::formatSigned(4000));
+    s.board().control("Label9").setCaption(forms::formatSigned(5));
+    if (s.board().player(1).balance >= 4000)
         fail("player 1's balance would win the round");
     game::QuestionWindow& handOver = s.ask(true, CategoryId::FiqhAndCreed);
     s.answer(handOver, false);
     s.closeQuestion(CategoryId::FiqhAndCreed);
     s.takeJewel();
-    if (s.board().jewelCount(2) < 1)
+    if (s.board().player(2).jewels < 1)
         fail("the jewel was not handed over");
     s.snap("Form3", "board-message-hand-over-player-2-at-4000");
 
@@ -355,8 +354,8 @@ void play(app::FrontEnd& frontEnd, Script& s)
     s.type("Form2", "Text1", "أحمد");
     s.click("Form2", "Option6");
     s.click("Form2", "Label11");
-    frontEnd.game().Form3().Label9.setCaption(" 5");
-    frontEnd.game().Form3().Label16.setCaption(" 5200");
+    frontEnd.game().windows().Form3().control("Label9").setCaption(" 5");
+    frontEnd.game().windows().Form3().control("Label16").setCaption(" 5200");
     s.click("Form3", "Image2");
     s.click("Form15", "Label1");
     s.snap("Form1", "certificate-one-player");

@@ -84,7 +84,7 @@ void FrontEnd::scheduleNextTick()
     ticker_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }
 
-void FrontEnd::retire(std::unique_ptr<WindowView> view)
+void FrontEnd::dispose(std::unique_ptr<WindowView> view)
 {
     // The view may be the one whose mouse event is being delivered right now.
     view->hide();
@@ -101,7 +101,7 @@ void FrontEnd::sync()
 {
     if (program_.ended()) {
         for (auto& [id, view] : views_)
-            retire(std::move(view));
+            dispose(std::move(view));
         views_.clear();
         QCoreApplication::exit(0);
         return;
@@ -149,7 +149,7 @@ void FrontEnd::sync()
             if (open) {
                 ++it;
             } else {
-                retire(std::move(it->second));
+                dispose(std::move(it->second));
                 it = views_.erase(it);
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Program.h"
-#include "round/Game.h"
+#include "game/Game.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -51,7 +51,7 @@ private:
     void catchUp();
     void pump();
     void scheduleNextTick();
-    static void retire(std::unique_ptr<WindowView> view);
+    static void dispose(std::unique_ptr<WindowView> view);
 
     forms::Program program_;
     game::Game game_;

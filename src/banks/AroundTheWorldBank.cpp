@@ -42,6 +42,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kAroundTheWorldBank{CategoryId::AroundTheWorld, kQuestions, 55.0f};
+extern const QuestionBank kAroundTheWorldBank = makeBank<CategoryId::AroundTheWorld>(kQuestions);
 
 } // namespace banks

@@ -13,14 +13,13 @@ extern const QuestionBank kAroundTheWorldBank;
 extern const QuestionBank kHistoryBank;
 extern const QuestionBank kScienceBank;
 
-const QuestionBank* bankOf(CategoryId id)
+const QuestionBank& bankOf(CategoryId id)
 {
     static const std::array<const QuestionBank*, kCategoryCount> all{
         &kQuranBank,      &kHadithBank,         &kFiqhAndCreedBank, &kSiraBank,    &kWhoIsHeBank,
         &kOurBeautifulLanguageBank, &kMiscellanyBank, &kAroundTheWorldBank, &kHistoryBank, &kScienceBank,
     };
-    const QuestionBank* bank = all[static_cast<std::size_t>(index(id))];
-    return bank->questions.empty() ? nullptr : bank;
+    return *all[static_cast<std::size_t>(index(id))];
 }
 
 } // namespace banks

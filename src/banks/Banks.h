@@ -2,12 +2,9 @@
 
 #include "banks/Question.h"
 
-#include <optional>
+#include <cstddef>
 
 namespace banks {
-
-// The bank of a category, or nothing while its questions are not written yet.
-const QuestionBank* bankOf(CategoryId id);
 
 // Size and draw multiplier of every bank, in category order. These are the
 // figures the question windows and the category limits are built on; each
@@ -31,7 +28,21 @@ inline constexpr std::array<BankFigures, kCategoryCount> kBankFigures{{
     {CategoryId::Science, 60, 61},
 }};
 
-constexpr const BankFigures& figuresOf(CategoryId id) { return kBankFigures[static_cast<std::size_t>(index(id))]; }
+static_assert(inCategoryOrder(kBankFigures));
+
+constexpr const BankFigures& figuresOf(CategoryId id) { return rowOf(kBankFigures, id); }
+
+// The bank of a category's questions, with the size and multiplier of its
+// row; a bank that holds more or fewer questions than its row does not build.
+template <CategoryId id, std::size_t size>
+constexpr QuestionBank makeBank(const Question (&questions)[size])
+{
+    static_assert(size == static_cast<std::size_t>(figuresOf(id).bankSize), "a bank holds its row's count of questions");
+    return {id, questions, figuresOf(id).drawMultiplier};
+}
+
+// The bank of a category.
+const QuestionBank& bankOf(CategoryId id);
 
 // Once this many questions of a category have closed in a round, its chooser
 // entry is disabled at the first tick of its next question.

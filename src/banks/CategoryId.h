@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace banks {
@@ -31,6 +32,26 @@ inline constexpr std::array<CategoryId, kCategoryCount> kAllCategories{
 };
 
 constexpr int index(CategoryId id) { return static_cast<int>(id); }
+
+// Whether a table of one row a category holds its rows in category order,
+// so that the row of a category stands at the category's index.
+template <typename Table>
+constexpr bool inCategoryOrder(const Table& rows)
+{
+    if (rows.size() != kAllCategories.size())
+        return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].category != kAllCategories[i])
+            return false;
+    return true;
+}
+
+// The row of a category in a table that holds its rows in category order.
+template <typename Table>
+constexpr const auto& rowOf(const Table& rows, CategoryId id)
+{
+    return rows[static_cast<std::size_t>(index(id))];
+}
 
 // The enumerator's own name, as reviewers read it in the bank dumps.
 constexpr std::string_view categoryName(CategoryId id)

@@ -80,6 +80,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kFiqhAndCreedBank{CategoryId::FiqhAndCreed, kQuestions, 54.0f};
+extern const QuestionBank kFiqhAndCreedBank = makeBank<CategoryId::FiqhAndCreed>(kQuestions);
 
 } // namespace banks

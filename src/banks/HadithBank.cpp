@@ -48,6 +48,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kHadithBank{CategoryId::Hadith, kQuestions, 36.0f};
+extern const QuestionBank kHadithBank = makeBank<CategoryId::Hadith>(kQuestions);
 
 } // namespace banks

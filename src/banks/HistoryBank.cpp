@@ -69,6 +69,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kHistoryBank{CategoryId::History, kQuestions, 55.0f};
+extern const QuestionBank kHistoryBank = makeBank<CategoryId::History>(kQuestions);
 
 } // namespace banks

@@ -75,6 +75,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kMiscellanyBank{CategoryId::Miscellany, kQuestions, 61.0f};
+extern const QuestionBank kMiscellanyBank = makeBank<CategoryId::Miscellany>(kQuestions);
 
 } // namespace banks

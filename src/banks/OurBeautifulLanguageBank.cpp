@@ -59,6 +59,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kOurBeautifulLanguageBank{CategoryId::OurBeautifulLanguage, kQuestions, 48.0f};
+extern const QuestionBank kOurBeautifulLanguageBank = makeBank<CategoryId::OurBeautifulLanguage>(kQuestions);
 
 } // namespace banks

@@ -23,7 +23,7 @@ struct Question {
 struct QuestionBank {
     CategoryId category;
     std::span<const Question> questions;
-    float drawMultiplier;  // a draw yields the whole numbers 0 .. drawMultiplier - 1
+    int drawMultiplier;  // a draw yields the whole numbers 0 .. drawMultiplier - 1
 
     int bankSize() const { return static_cast<int>(questions.size()); }
 

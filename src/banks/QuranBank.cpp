@@ -89,6 +89,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kQuranBank{CategoryId::Quran, kQuestions, 60.0f};
+extern const QuestionBank kQuranBank = makeBank<CategoryId::Quran>(kQuestions);
 
 } // namespace banks

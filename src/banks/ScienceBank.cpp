@@ -74,6 +74,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kScienceBank{CategoryId::Science, kQuestions, 61.0f};
+extern const QuestionBank kScienceBank = makeBank<CategoryId::Science>(kQuestions);
 
 } // namespace banks

@@ -81,6 +81,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kSiraBank{CategoryId::Sira, kQuestions, 54.0f};
+extern const QuestionBank kSiraBank = makeBank<CategoryId::Sira>(kQuestions);
 
 } // namespace banks

@@ -70,6 +70,6 @@ constexpr Question kQuestions[] = {
 
 } // namespace
 
-extern const QuestionBank kWhoIsHeBank{CategoryId::WhoIsHe, kQuestions, 56.0f};
+extern const QuestionBank kWhoIsHeBank = makeBank<CategoryId::WhoIsHe>(kQuestions);
 
 } // namespace banks

@@ -148,7 +148,7 @@ void Program::close(Window& window)
     window.closed_ = true;
     window.unload();
     for (auto& timer : window.timers_)
-        timer->retire();
+        timer->stopForGood();
     window.visible_ = false;
     windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
     noteChange();
@@ -169,7 +169,7 @@ void Program::activateTopmost()
     }
 }
 
-void Program::retire(std::unique_ptr<Window> window)
+void Program::discard(std::unique_ptr<Window> window)
 {
     if (depth_ > 0)
         closedWindows_.push_back(std::move(window));

@@ -76,7 +76,9 @@ public:
     void show(Window& window);
     void hide(Window& window);
     void close(Window& window);
-    void retire(std::unique_ptr<Window> window);
+    // Takes the object of a closed window that its slot lets go: it lives
+    // on until the outermost event has been handled.
+    void discard(std::unique_ptr<Window> window);
 
     std::uint64_t nextWindowId() { return ++windowIds_; }
 

@@ -11,11 +11,11 @@ Timer::Timer(Window& window, std::string name, int intervalMs, bool enabled)
     setEnabled(enabled);
 }
 
-Timer::~Timer() { retire(); }
+Timer::~Timer() { stopForGood(); }
 
 void Timer::setEnabled(bool enabled)
 {
-    if (retired_ || enabled_ == enabled)
+    if (stoppedForGood_ || enabled_ == enabled)
         return;
     enabled_ = enabled;
     Scheduler& scheduler = window_.program().scheduler();
@@ -25,10 +25,10 @@ void Timer::setEnabled(bool enabled)
         scheduler.stop(*this);
 }
 
-void Timer::retire()
+void Timer::stopForGood()
 {
     setEnabled(false);
-    retired_ = true;
+    stoppedForGood_ = true;
 }
 
 } // namespace forms

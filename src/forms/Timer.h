@@ -26,7 +26,7 @@ public:
     // Switching on a timer that runs already keeps its phase.
     void setEnabled(bool enabled);
     // Stops the timer for good; the window is closing.
-    void retire();
+    void stopForGood();
 
     std::function<void()> onTick;
 
@@ -36,7 +36,7 @@ private:
     std::string name_;
     int interval_;
     bool enabled_ = false;
-    bool retired_ = false;
+    bool stoppedForGood_ = false;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;  // breaks ties between timers due at the same time
 };

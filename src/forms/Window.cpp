@@ -148,17 +148,27 @@ void Window::index(Control& c)
         throw std::logic_error("two controls named " + c.name() + " on " + name_);
 }
 
-Control& Window::control(const std::string& name) const
+const Control& Window::control(const std::string& name) const
 {
-    if (Control* c = find(name))
+    if (const Control* c = find(name))
         return *c;
     throw std::logic_error("no control " + name + " on " + name_);
 }
 
-Control* Window::find(const std::string& name) const
+Control& Window::control(const std::string& name)
+{
+    return const_cast<Control&>(static_cast<const Window&>(*this).control(name));
+}
+
+const Control* Window::find(const std::string& name) const
 {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Window::find(const std::string& name)
+{
+    return const_cast<Control*>(static_cast<const Window&>(*this).find(name));
 }
 
 Timer& Window::addTimer(const std::string& name, int intervalMs, bool enabled)
@@ -166,12 +176,17 @@ Timer& Window::addTimer(const std::string& name, int intervalMs, bool enabled)
     return *timers_.emplace_back(std::make_unique<Timer>(*this, name, intervalMs, enabled && !closed_));
 }
 
-Timer& Window::timer(const std::string& name) const
+const Timer& Window::timer(const std::string& name) const
 {
     for (const auto& t : timers_)
         if (t->name() == name)
             return *t;
     throw std::logic_error("no timer " + name + " on " + name_);
+}
+
+Timer& Window::timer(const std::string& name)
+{
+    return const_cast<Timer&>(static_cast<const Window&>(*this).timer(name));
 }
 
 Control* Window::hitIn(const std::vector<std::unique_ptr<Control>>& controls, Point p) const

@@ -48,11 +48,16 @@ public:
     // (later ones above earlier ones of the same layer).
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control& add(ControlDesign design);
-    Control& control(const std::string& name) const;
-    Control* find(const std::string& name) const;
+    // A control or timer of a name; only a window that may be changed hands
+    // out one that may be changed.
+    Control& control(const std::string& name);
+    const Control& control(const std::string& name) const;
+    Control* find(const std::string& name);
+    const Control* find(const std::string& name) const;
     Timer& addTimer(const std::string& name, int intervalMs, bool enabled);
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-    Timer& timer(const std::string& name) const;
+    Timer& timer(const std::string& name);
+    const Timer& timer(const std::string& name) const;
 
     // The topmost shown control under a point of the client area, or null.
     Control* hitTest(Point p) const;

@@ -22,7 +22,7 @@ public:
     {
         if (!isOpen()) {
             if (window_)
-                program_.retire(std::move(window_));
+                program_.discard(std::move(window_));
             window_ = factory_();
             program_.open(*window_);
         }

@@ -1,21 +1,18 @@
 #include "question/QuestionWindow.h"
 
 #include "banks/Banks.h"
+#include "banks/Draw.h"
+#include "forms/Design.h"
 #include "forms/NumberText.h"
 #include "round/BoardWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
 #include "round/ResultsWindow.h"
+#include "round/RoundWindows.h"
 
-#include <cmath>
 #include <string>
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::formatSigned;
 using forms::readNumber;
 
@@ -42,20 +39,15 @@ constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزي�
 bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::QuestionBank& bank)
 {
     // Back to front. Picture boxes and option buttons stand above the labels.
-    const PictureBacks backs = pictureBacks(d.number);
     w.add({.kind = ControlKind::Picture, .name = "picture10(1)", .rect = {0, 0, 7170, 4355},
-           .backColour = backs.background, .asset = d.background, .stretch = true});
+           .backColour = d.backgroundBack, .asset = d.background, .stretch = true});
     w.add({.kind = ControlKind::Frame, .name = kPanel, .rect = {0, d.panelTop, 7170, 4410}, .visible = false,
            .backColour = kCyan});
     w.add({.kind = ControlKind::Label, .name = "Label9", .parent = kPanel, .rect = d.titleRect, .caption = d.title,
            .font = fonts::arial(21.75, true, false, true), .foreColour = 0x0000FFFF, .backColour = 0x00808000,
            .border = true, .autoSize = d.titleSizedToText});
-    if (d.icon[0] == 'I')
-        w.add({.kind = ControlKind::Image, .name = d.icon, .parent = kPanel, .rect = d.iconRect, .asset = d.iconAsset,
-               .stretch = true});
-    else
-        w.add({.kind = ControlKind::Picture, .name = d.icon, .parent = kPanel, .rect = d.iconRect,
-               .backColour = 0x00C0C0C0, .asset = d.iconAsset, .stretch = true});
+    w.add({.kind = d.iconKind, .name = d.icon, .parent = kPanel, .rect = d.iconRect, .backColour = d.iconBack,
+           .asset = d.iconAsset, .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label7", .parent = kPanel, .rect = {d.countdownLeft, 240, 1005, 585},
            .visible = d.countdownFromCreation, .cursor = Cursor::Question, .caption = "30",
            .font = fonts::arial(26.25, true, true), .foreColour = 0x000000FF, .alignment = Alignment::Centre,
@@ -66,9 +58,9 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
            .cursor = Cursor::Question, .font = fonts::arial(15.75, false, true), .alignment = Alignment::Centre,
            .transparent = true, .wordWrap = true});
     w.add({.kind = ControlKind::Picture, .name = d.rightPicture, .parent = kPanel, .rect = d.rightRect,
-           .visible = false, .backColour = backs.right, .asset = "answer_right", .stretch = true});
+           .visible = false, .backColour = d.rightBack, .asset = "answer_right", .stretch = true});
     w.add({.kind = ControlKind::Picture, .name = "Picture2", .parent = kPanel, .rect = d.wrongRect, .visible = false,
-           .backColour = backs.wrong, .asset = "answer_wrong", .stretch = true});
+           .backColour = d.wrongBack, .asset = "answer_wrong", .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label5", .parent = kPanel, .rect = {d.captionLeft, 2760, d.captionWidth, 480},
            .visible = false, .caption = "الإجابة الصحيحية هي", .font = fonts::arial(20.25, true),
            .alignment = Alignment::Centre, .transparent = true, .autoSize = true});
@@ -85,9 +77,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     }
     // Below the visible area: the category counter, the tick counter and
     // one asked flag for every slot of the bank.
-    const bool emptyCounter = d.category == banks::CategoryId::Quran || d.category == banks::CategoryId::Science;
-    w.add({.kind = ControlKind::Label, .name = "Label6", .rect = {3000, 11920, 615, 255},
-           .caption = emptyCounter ? "" : "Label6"});
+    w.add({.kind = ControlKind::Label, .name = "Label6", .rect = {3000, 11920, 615, 255}, .caption = d.counterCaption});
     w.add({.kind = ControlKind::Label, .name = "Label8", .rect = {4200, 4560, 615, 255}, .visible = false,
            .caption = "Label8"});
     for (int slot = 1; slot <= bank.bankSize(); ++slot) {
@@ -98,15 +88,13 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
     return true;
 }
 
-const banks::QuestionBank& bankFor(banks::CategoryId id) { return *banks::bankOf(id); }
-
 } // namespace
 
-QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
-    : Window(game.program(), {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
+QuestionWindow::QuestionWindow(RoundWindows& windows, const QuestionWindowDesign& d)
+    : Window(windows.program, {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
                               .top = d.windowTop, .backColour = d.windowColour, .accessibleName = d.accessibleName,
                               .toolWindow = true}),
-      designed_(build(*this, d, bankFor(d.category))),
+      designed_(build(*this, d, banks::bankOf(d.category))),
       Frame1(control(kPanel)),
       Label1(control("Label1")),
       Label5(control("Label5")),
@@ -118,9 +106,9 @@ QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
       Timer1(addTimer("Timer1", 1000, d.countdownFromCreation)),
       Timer2(addTimer("Timer2", 1000, false)),
       Timer3(addTimer("Timer3", 1, false)),
-      game_(game),
+      windows_(windows),
       design_(d),
-      bank_(bankFor(d.category))
+      bank_(banks::bankOf(d.category))
 {
     for (int number = 2; number <= 4; ++number) {
         answerLine(number).onClick = [this, number] { answerClick(number); };
@@ -131,18 +119,24 @@ QuestionWindow::QuestionWindow(Game& game, const QuestionWindowDesign& d)
     Timer3.onTick = [this] { Timer3_Timer(); };
 }
 
+void QuestionWindow::startDraw()
+{
+    Timer3.setEnabled(true);
+    show();
+}
+
 double QuestionWindow::questionsClosed() const { return readNumber(Label6.caption()); }
 
 bool QuestionWindow::asked(int slot) const { return control("Command" + std::to_string(slot)).visible(); }
 
-forms::Control& QuestionWindow::answerLine(int number) const
+forms::Control& QuestionWindow::answerLine(int number)
 {
     return control(number == 2 ? "Label2" : number == 3 ? design_.secondAnswer : "Label4");
 }
 
-forms::Control& QuestionWindow::answerOption(int number) const { return control("Option" + std::to_string(number)); }
+forms::Control& QuestionWindow::answerOption(int number) { return control("Option" + std::to_string(number)); }
 
-BoardWindow* QuestionWindow::board() const { return game_.Form3.ifOpen(); }
+BoardWindow* QuestionWindow::board() const { return windows_.Form3.ifOpen(); }
 
 // A click on an answer's text selects its button, which raises the button's
 // click when it was not selected yet, and runs the guard steps once more.
@@ -172,24 +166,22 @@ void QuestionWindow::Timer1_Timer()
             Timer1.setEnabled(false);
         return;
     }
-    secondsLeft_ = static_cast<std::int16_t>(readNumber(Label7.caption()) - 1);
-    Label7.setCaption(formatSigned(secondsLeft_));
-    if (secondsLeft_ == 0)
+    const auto secondsLeft = static_cast<std::int16_t>(readNumber(Label7.caption()) - 1);
+    Label7.setCaption(formatSigned(secondsLeft));
+    if (secondsLeft == 0)
         Timer1.setEnabled(false);
 }
 
 // The question draw: one try per tick at a question not yet asked.
 void QuestionWindow::Timer3_Timer()
 {
-    const double r = program().reseededUniform();
-    drawnSlot_ = static_cast<std::int16_t>(std::floor(r * static_cast<double>(bank_.drawMultiplier)));
-    if (drawnSlot_ < 1 || drawnSlot_ > bank_.bankSize())
+    const banks::Draw draw =
+        banks::drawQuestion(bank_, program().reseededUniform(), [this](int slot) { return asked(slot); });
+    drawnSlot_ = static_cast<std::int16_t>(draw.slot);
+    if (!draw.question)
         return;
-    forms::Control& flag = control("Command" + std::to_string(drawnSlot_));
-    if (flag.visible())
-        return;
-    flag.setVisible(true);
-    place(bank_.at(drawnSlot_));
+    control("Command" + std::to_string(draw.slot)).setVisible(true);
+    place(*draw.question);
 }
 
 void QuestionWindow::place(const banks::Question& q)
@@ -214,7 +206,7 @@ void QuestionWindow::Timer2_Timer()
         reveal();
     if (design_.clearsMessageAtTickOne && tickCount_ == 1)
         if (BoardWindow* b = board())
-            b->Label7.setCaption("");
+            b->setMessage("");
     score();
     if (tickCount_ == 34)
         reset();
@@ -251,71 +243,56 @@ void QuestionWindow::score()
     BoardWindow* b = board();
     if (!b)
         return;
-    const bool two = b->twoPlayers();
-    const int turn = b->Label8.left();
+    // The player on turn answers; a jewel's question is its finder's.
+    const int player = b->turn();
     const bool pending = b->jewelPending();
     const bool right = Picture1.visible();
     const bool wrong = Picture2.visible();
     const bool caption = Label5.visible();
     const double speed = readNumber(Label7.caption());
 
-    // The player a rule names: player 1 of two, player 2, or the single
-    // player (whose cells are player 1's); the jewel rules go by the turn.
-    const bool firstOfTwo = two && turn == BoardWindow::kPlayer1Turn;
-    const bool secondOfTwo = two && turn == BoardWindow::kPlayer2Turn;
-    const bool single = !two;
-    const int byTurn = turn == BoardWindow::kPlayer1Turn ? 1 : turn == BoardWindow::kPlayer2Turn ? 2 : 0;
-
-    auto change = [&](int player, double points) {
-        forms::Control& balance = player == 1 ? b->Label16 : b->Label5;
-        balance.setCaption(formatSigned(readNumber(balance.caption()) + points));
-    };
-    auto count = [&](int player, StatsField field) { game_.Form1().increment(player, design_.category, field); };
+    auto count = [&](StatsField field) { windows_.Form1().increment(player, design_.category, field); };
     auto say = [&](const char* text) {
         if (BoardWindow* still = board())
-            still->Label7.setCaption(text);
+            still->setMessage(text);
     };
-    auto scoreFor = [&]() { return firstOfTwo || single ? 1 : secondOfTwo ? 2 : 0; };
 
     if (tickCount_ == 31 && wrong) {
-        if (!pending && scoreFor()) {
-            change(scoreFor(), -100);
-            count(scoreFor(), StatsField::Wrong);
+        if (!pending) {
+            b->addToBalance(player, -100);
+            count(StatsField::Wrong);
             say(message::kWrong);
-        } else if (pending && byTurn) {
-            b->Check100.setVisible(false);
-            count(byTurn, StatsField::Wrong);
-            say(byTurn == 1 ? message::kJewelLost1 : message::kJewelLost2);
+        } else {
+            b->markJewelAnswer(false);
+            count(StatsField::Wrong);
+            say(player == 1 ? message::kJewelLost1 : message::kJewelLost2);
         }
     }
     if (tickCount_ == 32 && caption && !wrong) {
-        if (!pending && !right && scoreFor()) {
-            change(scoreFor(), -100);
-            count(scoreFor(), StatsField::Questions);
+        if (!pending && !right) {
+            b->addToBalance(player, -100);
+            count(StatsField::Questions);
             say(message::kNoAnswer);
-        } else if (pending && byTurn) {
-            b->Check100.setVisible(false);
-            count(byTurn, StatsField::Questions);
+        } else if (pending) {
+            b->markJewelAnswer(false);
+            count(StatsField::Questions);
             say(message::kJewelUnanswered);
         }
     }
     if (tickCount_ == 31 && right) {
         if (pending) {
-            if (byTurn) {
-                b->Check100.setVisible(true);
-                count(byTurn, StatsField::Correct);
-                say(message::kJewelWon);
-            }
+            b->markJewelAnswer(true);
+            count(StatsField::Correct);
+            say(message::kJewelWon);
             return;
         }
-        const int player = scoreFor();
-        if (!player || speed < 1)
+        if (speed < 1)
             return;  // a right answer after the countdown reached 0 earns nothing
         const double points = speed >= 20 ? 200 : speed >= 10 ? 100 : 50;
-        change(player, points);
-        count(player, StatsField::Correct);
+        b->addToBalance(player, points);
+        count(StatsField::Correct);
         say(speed >= 20   ? message::kTenSeconds
-            : speed >= 10 ? (secondOfTwo ? message::kTwentySeconds2 : message::kTwentySeconds1)
+            : speed >= 10 ? (b->twoPlayers() && player == 2 ? message::kTwentySeconds2 : message::kTwentySeconds1)
                           : message::kThirtySeconds);
     }
 }
@@ -326,7 +303,6 @@ void QuestionWindow::reset()
     Label5.setVisible(false);
     Picture1.setVisible(false);
     Picture2.setVisible(false);
-    secondsLeft_ = 30;
     Label7.setCaption("30");
     for (int number = 2; number <= 4; ++number) {
         answerLine(number).setVisible(true);
@@ -339,10 +315,8 @@ void QuestionWindow::applyCategoryLimit()
 {
     if (questionsClosed() != banks::categoryLimit(design_.category))
         return;
-    if (BoardWindow* b = board()) {
-        b->chooserPicture(design_.category).setEnabled(false);
-        b->chooserLabel(design_.category).setEnabled(false);
-    }
+    if (BoardWindow* b = board())
+        b->closeCategory(design_.category);
 }
 
 void QuestionWindow::closeQuestion()
@@ -352,17 +326,14 @@ void QuestionWindow::closeQuestion()
         return;
     const bool two = b->twoPlayers();
     const bool pending = b->jewelPending();
-    const int turn = b->Label8.left();
-    if (two && !pending && turn == BoardWindow::kPlayer1Turn)
-        b->Label8.setLeft(BoardWindow::kPlayer2Turn);
-    else if (two && !pending && turn == BoardWindow::kPlayer2Turn)
-        b->Label8.setLeft(BoardWindow::kPlayer1Turn);
+    if (two && !pending)
+        b->passTurn();
     b->setEnabled(true);
     Label8.setCaption("0");
     if (!two || pending)
-        b->Label7.setCaption("");
+        b->setMessage("");
     b->show();
-    if (closed() || !game_.Form3.isOpen())
+    if (closed() || !windows_.Form3.isOpen())
         return;  // the board's activation ended the round
     hide();
     Label6.setCaption(formatSigned(questionsClosed() + 1));

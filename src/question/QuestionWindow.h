@@ -2,14 +2,14 @@
 
 #include "banks/Question.h"
 #include "forms/Window.h"
-#include "question/QuestionWindows.h"
+#include "question/QuestionWindowTable.h"
 
 #include <cstdint>
 
 namespace game {
 
 class BoardWindow;
-class Game;
+struct RoundWindows;
 
 // One question window, Form4 to Form13: the one behaviour of the ten
 // category windows, each instance bound to its row of the instance table
@@ -21,14 +21,19 @@ class QuestionWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    QuestionWindow(Game& game, const QuestionWindowDesign& design);
+    QuestionWindow(RoundWindows& windows, const QuestionWindowDesign& design);
+
+    // Shows the window with its draw running, as a category chosen on the board does.
+    void startDraw();
 
     banks::CategoryId category() const { return design_.category; }
     const QuestionWindowDesign& design() const { return design_; }
 
-    // The window's own working values.
+    // The window's own working values: the right answer of the question on
+    // show, the count of the evaluation clock's last tick, which the scoring
+    // goes by (a click writes Label8 before the next tick reads it), and the
+    // number of the last try of the draw.
     std::int16_t rightAnswer() const { return rightAnswer_; }
-    std::int16_t secondsLeft() const { return secondsLeft_; }
     std::int16_t tickCount() const { return tickCount_; }
     std::int16_t drawnSlot() const { return drawnSlot_; }
 
@@ -37,8 +42,8 @@ public:
     // The asked flag of a bank slot (1 .. bank size).
     bool asked(int slot) const;
     // The answer line of a number, 2 to 4, and its option button.
-    forms::Control& answerLine(int number) const;
-    forms::Control& answerOption(int number) const;
+    forms::Control& answerLine(int number);
+    forms::Control& answerOption(int number);
 
     forms::Control& Frame1;    // the question panel
     forms::Control& Label1;    // the question
@@ -67,11 +72,10 @@ private:
     void applyCategoryLimit();
     void closeQuestion();
 
-    Game& game_;
+    RoundWindows& windows_;
     const QuestionWindowDesign& design_;
     const banks::QuestionBank& bank_;
     std::int16_t rightAnswer_ = 0;
-    std::int16_t secondsLeft_ = 0;
     std::int16_t tickCount_ = 0;
     std::int16_t drawnSlot_ = 0;
 };

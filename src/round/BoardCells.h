@@ -20,8 +20,10 @@ struct BoardCell {
 inline constexpr int kCellCount = 91;
 inline constexpr int kCellSize = 615;
 
-
 // The table of all 91 cells, cell 1 first.
 const std::array<BoardCell, kCellCount>& boardCells();
+
+// The cell of a number, 1 to 91.
+inline const BoardCell& boardCell(int number) { return boardCells()[static_cast<std::size_t>(number - 1)]; }
 
 } // namespace game

@@ -1,30 +1,23 @@
 #include "round/BoardWindow.h"
 
+#include "forms/Design.h"
 #include "forms/NumberText.h"
-#include "jewels/Jewels.h"
-#include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
 #include "round/ChooserEntries.h"
 #include "round/ExitConfirmWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
 #include "round/ResultsWindow.h"
+#include "round/RoundWindows.h"
 
 #include <cmath>
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::formatSigned;
 using forms::readNumber;
 
 namespace {
 
-constexpr forms::Colour kLightCyan = 0x00FFFF80;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
 constexpr forms::Colour kGrey = 0x00808080;
 constexpr const char* kPanel = "Frame4";
 constexpr const char* kChooser = "Frame5";
@@ -144,18 +137,12 @@ void buildChooser(forms::Window& w)
     w.add({.kind = ControlKind::Picture, .name = "Picture113", .parent = kChooser, .rect = {120, 120, 3330, 780},
            .visible = false, .cursor = Cursor::PointerStick, .backColour = kLightCyan, .asset = "jewel_banner"});
     for (const ChooserEntry& e : kChooserEntries) {
-        const bool quran = e.category == banks::CategoryId::Quran;
         w.add({.kind = ControlKind::Label, .name = e.label, .parent = kChooser, .rect = e.labelRect,
-               .cursor = Cursor::Pencil, .caption = e.caption, .font = fonts::arial(quran ? 24 : 21.75, true),
+               .cursor = Cursor::Pencil, .caption = e.caption, .font = fonts::arial(e.captionPoints, true),
                .alignment = Alignment::Centre, .transparent = true});
-        if (quran)
-            w.add({.kind = ControlKind::Image, .name = e.picture, .parent = kChooser,
-                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 510}, .cursor = Cursor::Pencil, .border = true,
-                   .asset = e.asset, .stretch = true});
-        else
-            w.add({.kind = ControlKind::Picture, .name = e.picture, .parent = kChooser,
-                   .rect = {e.picturePlace.x, e.picturePlace.y, 510, 495}, .cursor = Cursor::Pencil,
-                   .backColour = 0x00C0C0C0, .border = true, .asset = e.asset, .stretch = true});
+        w.add({.kind = e.pictureKind, .name = e.picture, .parent = kChooser,
+               .rect = {e.picturePlace.x, e.picturePlace.y, 510, e.pictureHeight}, .cursor = Cursor::Pencil,
+               .backColour = e.pictureBack, .border = true, .asset = e.asset, .stretch = true});
     }
 }
 
@@ -170,8 +157,8 @@ bool build(forms::Window& w)
 
 } // namespace
 
-BoardWindow::BoardWindow(Game& game, int serial)
-    : Window(game.program(), {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
+BoardWindow::BoardWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
                               .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true}),
       designed_(build(*this)),
       Frame4(control("Frame4")),
@@ -196,16 +183,11 @@ BoardWindow::BoardWindow(Game& game, int serial)
       Check99(control("Check99")),
       Check100(control("Check100")),
       Timer3(addTimer("Timer3", 1000, true)),
-      twoPlayerJewelTimers{},
-      everyGameJewelTimers{},
-      game_(game),
-      serial_(serial)
+      windows_(windows)
 {
     for (const JewelDesign& j : kJewels) {
-        forms::Timer& t = addTimer(j.timer, 1, true);
-        t.onTick = [this, &j] { placementTick(*this, j); };
-        control(j.picture).onClick = [this, &j] { collect(*this, j); };
-        (j.twoPlayerJewel ? twoPlayerJewelTimers : everyGameJewelTimers)[static_cast<std::size_t>((j.number - 1) % 5)] = &t;
+        addTimer(j.timer, 1, true).onTick = [this, &j] { windows_.placeJewel(*this, j); };
+        control(j.picture).onClick = [this, &j] { windows_.collectJewel(*this, j); };
     }
     for (const BoardCell& c : boardCells())
         control(c.control).onClick = [this, n = c.number] { cellClick(n); };
@@ -218,32 +200,32 @@ BoardWindow::BoardWindow(Game& game, int serial)
     Timer3.onTick = [this] { Timer3_Timer(); };
 }
 
-double BoardWindow::balance(int player) const { return readNumber((player == 1 ? Label16 : Label5).caption()); }
-
-double BoardWindow::jewelCount(int player) const { return readNumber((player == 1 ? Label9 : Label6).caption()); }
-
-const std::string& BoardWindow::playerName(int player) const { return (player == 1 ? Label15 : Label3).caption(); }
+PlayerState BoardWindow::player(int number) const
+{
+    return number == 1 ? PlayerState{Label15.caption(), readNumber(Label16.caption()), readNumber(Label9.caption())}
+                       : PlayerState{Label3.caption(), readNumber(Label5.caption()), readNumber(Label6.caption())};
+}
 
 double BoardWindow::remainingSeconds() const { return readNumber(Label36.caption()); }
 
-forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const
+const forms::Control& BoardWindow::chooserLabel(banks::CategoryId id) const { return control(chooserEntry(id).label); }
+
+const forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const
 {
-    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].label);
+    return control(chooserEntry(id).picture);
 }
 
-forms::Control& BoardWindow::chooserPicture(banks::CategoryId id) const
-{
-    return control(kChooserEntries[static_cast<std::size_t>(banks::index(id))].picture);
-}
+const forms::Control& BoardWindow::cell(int number) const { return control(boardCell(number).control); }
 
-forms::Control& BoardWindow::cell(int number) const
-{
-    return control(boardCells()[static_cast<std::size_t>(number - 1)].control);
-}
+const forms::Control& BoardWindow::cellFlag(int number) const { return control(boardCell(number).flag); }
 
-forms::Control& BoardWindow::cellFlag(int number) const
+int BoardWindow::jewelCell(const JewelDesign& jewel) const
 {
-    return control(boardCells()[static_cast<std::size_t>(number - 1)].flag);
+    const forms::Control& picture = control(jewel.picture);
+    for (const BoardCell& c : boardCells())
+        if (picture.left() == c.left - Frame4.left() && picture.top() == c.top - Frame4.top())
+            return c.number;
+    return 0;
 }
 
 void BoardWindow::showSecondPlayer(bool shown)
@@ -265,24 +247,59 @@ void BoardWindow::stopClock()
     Label2.setVisible(true);
 }
 
-void BoardWindow::switchOffTwoPlayerJewelTimers()
+void BoardWindow::writeNames(const std::string& player1, const std::string& player2)
 {
-    for (forms::Timer* t : twoPlayerJewelTimers)
-        t->setEnabled(false);
+    Label15.setCaption(player1);
+    Label3.setCaption(player2);
 }
 
-void BoardWindow::withdrawTwoPlayerJewels()
+void BoardWindow::addToBalance(int player, double points)
 {
-    for (const JewelDesign& j : kJewels) {
-        forms::Control& jewel = control(j.picture);
-        if (!j.twoPlayerJewel || !jewel.visible())
-            continue;
-        if (const int cell = cellOf(*this, j))
-            cellFlag(cell).setVisible(false);
-        jewel.setVisible(false);
-        jewel.move(j.waiting.x, j.waiting.y);
-    }
+    forms::Control& balance = balanceOf(player);
+    balance.setCaption(formatSigned(readNumber(balance.caption()) + points));
 }
+
+void BoardWindow::addJewel(int player)
+{
+    forms::Control& jewels = jewelsOf(player);
+    jewels.setCaption(formatSigned(readNumber(jewels.caption()) + 1));
+}
+
+void BoardWindow::passTurn() { Label8.setLeft(turn() == 1 ? kPlayer2Turn : kPlayer1Turn); }
+
+void BoardWindow::setMessage(const std::string& text) { Label7.setCaption(text); }
+
+void BoardWindow::markJewelAnswer(bool right) { Check100.setVisible(right); }
+
+void BoardWindow::settleJewel() { Check99.setVisible(false); }
+
+void BoardWindow::closeCategory(banks::CategoryId id)
+{
+    control(chooserEntry(id).picture).setEnabled(false);
+    control(chooserEntry(id).label).setEnabled(false);
+}
+
+void BoardWindow::hideJewel(const JewelDesign& jewel, int number)
+{
+    control(boardCell(number).flag).setVisible(true);
+    const forms::Control& beneath = cell(number);
+    forms::Control& picture = control(jewel.picture);
+    picture.move(beneath.left() - Frame4.left(), beneath.top() - Frame4.top());
+    picture.setVisible(true);
+}
+
+void BoardWindow::withdrawJewel(const JewelDesign& jewel)
+{
+    if (const int number = jewelCell(jewel))
+        control(boardCell(number).flag).setVisible(false);
+    forms::Control& picture = control(jewel.picture);
+    picture.setVisible(false);
+    picture.move(jewel.waiting.x, jewel.waiting.y);
+}
+
+void BoardWindow::takeJewel(const JewelDesign& jewel) { control(jewel.picture).setVisible(false); }
+
+void BoardWindow::switchOffJewelTimer(const JewelDesign& jewel) { timer(jewel.timer).setEnabled(false); }
 
 void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }
 
@@ -290,7 +307,7 @@ void BoardWindow::cellClick(int number)
 {
     if (jewelPending())
         return;
-    cell(number).setVisible(false);
+    control(boardCell(number).control).setVisible(false);
     Frame5.setVisible(true);
     if (cellFlag(number).visible()) {
         Picture113.setVisible(true);
@@ -302,9 +319,7 @@ void BoardWindow::cellClick(int number)
 // question window, creating it on the first choice of the round.
 void BoardWindow::categoryClick(banks::CategoryId id)
 {
-    QuestionWindow& window = game_.questionWindow(id)();
-    window.Timer3.setEnabled(true);
-    window.show();
+    windows_.openQuestion(id);
     Frame5.setVisible(false);
     Picture113.setVisible(false);
     setEnabled(false);
@@ -312,21 +327,21 @@ void BoardWindow::categoryClick(banks::CategoryId id)
 
 void BoardWindow::Image2_Click()
 {
-    if (ExitConfirmWindow* open = game_.Form15.ifOpen()) {
+    if (ExitConfirmWindow* open = windows_.Form15.ifOpen()) {
         // A confirmation left open from an earlier round serves this board
         // as if it had just been opened over it.
         open->serve(*this);
         open->show();
         return;
     }
-    game_.Form15().show();
+    windows_.Form15().show();
 }
 
 void BoardWindow::Image3_Click()
 {
     setEnabled(false);
-    game_.Form1().Frame2.setVisible(true);
-    game_.Form1().show();
+    windows_.Form1().Frame2.setVisible(true);
+    windows_.Form1().show();
 }
 
 void BoardWindow::Timer3_Timer()
@@ -347,48 +362,49 @@ void BoardWindow::Timer3_Timer()
 void BoardWindow::timeOut()
 {
     Label7.setCaption(" انتهــــــــى الوقـــــــــت");
-    game_.closeQuestionWindows();
-    game_.Form1().Label78.setCaption(Label15.caption());
-    game_.Form1().Label122.setCaption(Label3.caption());
+    windows_.closeQuestionWindows();
+    windows_.Form1().Label78.setCaption(Label15.caption());
+    windows_.Form1().Label122.setCaption(Label3.caption());
     if (!twoPlayers()) {
-        game_.Form1().Label119.setVisible(false);
-        game_.Form1().Label120.setVisible(false);
+        windows_.Form1().Label119.setVisible(false);
+        windows_.Form1().Label120.setVisible(false);
     }
-    game_.Form1().Frame1.setVisible(true);
-    game_.Form1().Picture7.setVisible(true);
-    game_.Form1().show();
+    windows_.Form1().Frame1.setVisible(true);
+    windows_.Form1().Picture7.setVisible(true);
+    windows_.Form1().show();
     close();
 }
 
 bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
 {
     const bool blocked = pendingJewelTest && jewelPending();
-    const double jewels1 = jewelCount(1), jewels2 = jewelCount(2);
-    const double balance1 = balance(1), balance2 = balance(2);
-    enum class Winner { None, A, B, C } winner = Winner::None;
-    if (jewels1 == 5 && twoPlayers() && !blocked && balance2 < balance1)
-        winner = Winner::A;
-    else if (jewels2 == 5 && twoPlayers() && !blocked && balance1 < balance2)
-        winner = Winner::B;
-    else if (jewels1 >= 5 && balance1 >= 5000 && !twoPlayers() && !blocked)
-        winner = Winner::C;
+    const PlayerState first = player(1), second = player(2);
+    // Of two, the holder of exactly five jewels with the higher balance
+    // wins; a single player needs five jewels and 5000 points.
+    enum class Winner { None, FirstOfTwo, SecondOfTwo, Alone } winner = Winner::None;
+    if (first.jewels == 5 && twoPlayers() && !blocked && second.balance < first.balance)
+        winner = Winner::FirstOfTwo;
+    else if (second.jewels == 5 && twoPlayers() && !blocked && first.balance < second.balance)
+        winner = Winner::SecondOfTwo;
+    else if (first.jewels >= 5 && first.balance >= 5000 && !twoPlayers() && !blocked)
+        winner = Winner::Alone;
     if (winner == Winner::None)
         return false;
 
-    const int player = winner == Winner::B ? 2 : 1;
-    ResultsWindow& results = game_.Form1();
+    const PlayerState& won = winner == Winner::SecondOfTwo ? second : first;
+    ResultsWindow& results = windows_.Form1();
     results.Label78.setCaption(Label15.caption());
     results.Label122.setCaption(Label3.caption());
     if (winMessage)
         Label7.setCaption(winMessage);
     results.Frame4.setVisible(true);
-    (winner == Winner::C ? results.Image8 : results.Image7).setVisible(true);
-    results.Label7.setCaption(playerName(player));
-    results.Label11.setCaption(forms::formatPlain(balance(player)));
+    (winner == Winner::Alone ? results.Image8 : results.Image7).setVisible(true);
+    results.Label7.setCaption(won.name);
+    results.Label11.setCaption(forms::formatPlain(won.balance));
     results.show();
-    if (winner != Winner::C)
-        results.Label15.setCaption(playerName(player == 1 ? 2 : 1));
-    game_.closeQuestionWindows();
+    if (winner != Winner::Alone)
+        results.Label15.setCaption(player(winner == Winner::SecondOfTwo ? 1 : 2).name);
+    windows_.closeQuestionWindows();
     close();
     return true;
 }

@@ -2,34 +2,44 @@
 
 #include "banks/CategoryId.h"
 #include "forms/Window.h"
+#include "round/BoardJewels.h"
 
-#include <array>
-#include <cstdint>
+#include <string>
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 
-// The board window Form3, where a round is played. It holds the whole
-// RoundState in its controls: names, balances and jewel counts as captions,
-// flags as the visibility of hidden check boxes, the turn as the turn
-// marker's place. It has no load handler: its start state is its design.
+// One player's panel on the board, as its captions show it.
+struct PlayerState {
+    std::string name;
+    double balance;
+    double jewels;
+};
+
+// The board window Form3, where a round is played. It holds the round in its
+// controls: names, balances and jewel counts as captions, flags as the
+// visibility of hidden check boxes, the turn as the turn marker's place. It
+// has no load handler: its start state is its design. The question windows
+// and the jewel rules change it through the operations below, each written
+// once.
 class BoardWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    BoardWindow(Game& game, int serial);
+    explicit BoardWindow(RoundWindows& windows);
 
-    // Which board of the program's life this is: 1 for the first round's.
-    int serial() const { return serial_; }
-
-    // PlayerState and RoundState, read from the controls.
-    double balance(int player) const;
-    double jewelCount(int player) const;
-    const std::string& playerName(int player) const;
+    // What the panels, the flags and the clock show.
+    PlayerState player(int number) const;
     bool twoPlayers() const { return Frame2.visible(); }
+    // Who is on turn: the player the turn marker names. In a one-player
+    // round the marker never leaves player 1.
     int turn() const { return Label8.left() == kPlayer2Turn ? 2 : 1; }
+    // An opened book uncovered a jewel whose question is not settled yet.
     bool jewelPending() const { return Check99.visible(); }
+    // Who found the pending jewel: the player on turn.
+    int jewelFinder() const { return turn(); }
+    bool jewelAnsweredRight() const { return Check100.visible(); }
     bool chooserOpen() const { return Frame5.visible(); }
     double remainingSeconds() const;
     const std::string& message() const { return Label7.caption(); }
@@ -37,15 +47,38 @@ public:
     static constexpr int kPlayer1Turn = 6360;
     static constexpr int kPlayer2Turn = 100;
 
+    // The category chooser's entry of a category: its label and its picture.
+    const forms::Control& chooserLabel(banks::CategoryId id) const;
+    const forms::Control& chooserPicture(banks::CategoryId id) const;
+    // The cell of a number, 1 to 91, and the flag that marks a jewel under it.
+    const forms::Control& cell(int number) const;
+    const forms::Control& cellFlag(int number) const;
+    // The cell a placed jewel lies beneath, or 0.
+    int jewelCell(const JewelDesign& jewel) const;
+
     // What the setup's choices write.
     void showSecondPlayer(bool shown);
     void startClock(const char* seconds);
     void stopClock();
-    void switchOffTwoPlayerJewelTimers();
-    // A one-player round hides none of the two-player jewels: those that
-    // their timers placed before done leave their cells again, unseen,
-    // since the board is still hidden then.
-    void withdrawTwoPlayerJewels();
+    void writeNames(const std::string& player1, const std::string& player2);
+
+    // What the question windows and the jewel rules write.
+    void addToBalance(int player, double points);
+    void addJewel(int player);
+    // Hands the turn to the other player of two.
+    void passTurn();
+    void setMessage(const std::string& text);
+    void markJewelAnswer(bool right);
+    void settleJewel();
+    // No more questions of a used-up category: its chooser entry takes no click.
+    void closeCategory(banks::CategoryId id);
+
+    // What the jewel placement writes.
+    void hideJewel(const JewelDesign& jewel, int cell);
+    // A jewel leaves its cell, unseen, for its waiting place.
+    void withdrawJewel(const JewelDesign& jewel);
+    void takeJewel(const JewelDesign& jewel);
+    void switchOffJewelTimer(const JewelDesign& jewel);
 
     // The end-of-round check: decides whether the round has a winner and, if
     // so, hands the certificate to the results window and closes the
@@ -53,12 +86,16 @@ public:
     // the caller then stops at once.
     bool endOfRoundCheck(bool pendingJewelTest, const char* winMessage);
 
-    // The category chooser's entry of a category: its label and its picture.
-    forms::Control& chooserLabel(banks::CategoryId id) const;
-    forms::Control& chooserPicture(banks::CategoryId id) const;
-    // The cell of a number, 1 to 91.
-    forms::Control& cell(int number) const;
-    forms::Control& cellFlag(int number) const;
+protected:
+    void activate() override;  // Form_Activate
+
+private:
+    void cellClick(int number);
+    void categoryClick(banks::CategoryId id);
+    void Image2_Click();
+    void Image3_Click();
+    void Timer3_Timer();
+    void timeOut();
 
     forms::Control& Frame4;    // the board panel
     forms::Control& Frame5;    // the category chooser
@@ -82,26 +119,11 @@ public:
     forms::Control& Check99;   // jewelPending
     forms::Control& Check100;  // jewelAnsweredRight
     forms::Timer& Timer3;      // the round clock
-    // The jewel-placement timers: Timer1, Timer2, Timer4 to Timer6 for the
-    // two-player jewels, Timer7 to Timer11 for those of every game.
-    std::array<forms::Timer*, 5> twoPlayerJewelTimers;
-    std::array<forms::Timer*, 5> everyGameJewelTimers;
-    // The number drawn by the last tick of any jewel timer.
-    std::int16_t jewelDraw = 0;
 
-protected:
-    void activate() override;  // Form_Activate
+    forms::Control& balanceOf(int player) { return player == 1 ? Label16 : Label5; }
+    forms::Control& jewelsOf(int player) { return player == 1 ? Label9 : Label6; }
 
-private:
-    void cellClick(int number);
-    void categoryClick(banks::CategoryId id);
-    void Image2_Click();
-    void Image3_Click();
-    void Timer3_Timer();
-    void timeOut();
-
-    Game& game_;
-    int serial_;
+    RoundWindows& windows_;
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "banks/CategoryId.h"
+#include "forms/Control.h"
+#include "forms/Design.h"
 #include "forms/Geometry.h"
 
 #include <array>
@@ -17,20 +19,39 @@ struct ChooserEntry {
     const char* picture;
     forms::Point picturePlace;
     const char* asset;  // also the category's icon on the statistics page
+    double captionPoints = 21.75;
+    forms::ControlKind pictureKind = forms::ControlKind::Picture;
+    forms::Colour pictureBack = forms::design::kSilver;
+    int pictureHeight = 495;
 };
 
 // Right-hand column from the top, then the left-hand column.
-inline const std::array<ChooserEntry, banks::kCategoryCount> kChooserEntries{{
-    {banks::CategoryId::Quran, "Label10", "القرآن الكريم", {5160, 960, 2535, 615}, "Image4", {7680, 960}, "cat_quran"},
-    {banks::CategoryId::Hadith, "Label11", "الحديث الشريف", {5280, 1560, 2295, 615}, "Picture3", {7680, 1560}, "cat_hadith"},
-    {banks::CategoryId::FiqhAndCreed, "Label12", "الفقـه والعقيـدة", {5280, 2160, 2295, 615}, "Picture94", {7680, 2160}, "cat_fiqh"},
-    {banks::CategoryId::Sira, "Label13", "السيرة النبوية", {5160, 2760, 2535, 615}, "Picture95", {7680, 2760}, "cat_sira"},
-    {banks::CategoryId::WhoIsHe, "Label14", "مــــــن  هــو؟", {5280, 3360, 2175, 495}, "Picture96", {7680, 3360}, "cat_whoishe"},
-    {banks::CategoryId::OurBeautifulLanguage, "Label28", "لغتـنا الجميـلة", {800, 960, 2775, 615}, "Picture98", {3720, 960}, "cat_language"},
-    {banks::CategoryId::Miscellany, "Label24", "مُنَـوَّعــــــــاتٌ", {960, 1560, 2415, 615}, "Picture97", {3720, 1560}, "cat_miscellany"},
-    {banks::CategoryId::AroundTheWorld, "Label27", "حـــول العالــم", {1080, 2160, 2175, 615}, "Picture111", {3720, 2160}, "cat_world"},
-    {banks::CategoryId::History, "Label25", "تــــــــــــاريخ", {1200, 2760, 2055, 615}, "Picture110", {3720, 2760}, "cat_history"},
-    {banks::CategoryId::Science, "Label29", "عُلــــــــــــــوم", {1200, 3360, 2055, 495}, "Picture112", {3720, 3360}, "cat_science"},
+inline constexpr std::array<ChooserEntry, banks::kCategoryCount> kChooserEntries{{
+    {.category = banks::CategoryId::Quran, .label = "Label10", .caption = "القرآن الكريم", .labelRect = {5160, 960, 2535, 615},
+     .picture = "Image4", .picturePlace = {7680, 960}, .asset = "cat_quran",
+     .captionPoints = 24, .pictureKind = forms::ControlKind::Image,
+     .pictureBack = forms::design::kWhite, .pictureHeight = 510},
+    {.category = banks::CategoryId::Hadith, .label = "Label11", .caption = "الحديث الشريف", .labelRect = {5280, 1560, 2295, 615},
+     .picture = "Picture3", .picturePlace = {7680, 1560}, .asset = "cat_hadith"},
+    {.category = banks::CategoryId::FiqhAndCreed, .label = "Label12", .caption = "الفقـه والعقيـدة", .labelRect = {5280, 2160, 2295, 615},
+     .picture = "Picture94", .picturePlace = {7680, 2160}, .asset = "cat_fiqh"},
+    {.category = banks::CategoryId::Sira, .label = "Label13", .caption = "السيرة النبوية", .labelRect = {5160, 2760, 2535, 615},
+     .picture = "Picture95", .picturePlace = {7680, 2760}, .asset = "cat_sira"},
+    {.category = banks::CategoryId::WhoIsHe, .label = "Label14", .caption = "مــــــن  هــو؟", .labelRect = {5280, 3360, 2175, 495},
+     .picture = "Picture96", .picturePlace = {7680, 3360}, .asset = "cat_whoishe"},
+    {.category = banks::CategoryId::OurBeautifulLanguage, .label = "Label28", .caption = "لغتـنا الجميـلة", .labelRect = {800, 960, 2775, 615},
+     .picture = "Picture98", .picturePlace = {3720, 960}, .asset = "cat_language"},
+    {.category = banks::CategoryId::Miscellany, .label = "Label24", .caption = "مُنَـوَّعــــــــاتٌ", .labelRect = {960, 1560, 2415, 615},
+     .picture = "Picture97", .picturePlace = {3720, 1560}, .asset = "cat_miscellany"},
+    {.category = banks::CategoryId::AroundTheWorld, .label = "Label27", .caption = "حـــول العالــم", .labelRect = {1080, 2160, 2175, 615},
+     .picture = "Picture111", .picturePlace = {3720, 2160}, .asset = "cat_world"},
+    {.category = banks::CategoryId::History, .label = "Label25", .caption = "تــــــــــــاريخ", .labelRect = {1200, 2760, 2055, 615},
+     .picture = "Picture110", .picturePlace = {3720, 2760}, .asset = "cat_history"},
+    {.category = banks::CategoryId::Science, .label = "Label29", .caption = "عُلــــــــــــــوم", .labelRect = {1200, 3360, 2055, 495},
+     .picture = "Picture112", .picturePlace = {3720, 3360}, .asset = "cat_science"},
 }};
+static_assert(banks::inCategoryOrder(kChooserEntries));
+
+inline const ChooserEntry& chooserEntry(banks::CategoryId id) { return banks::rowOf(kChooserEntries, id); }
 
 } // namespace game

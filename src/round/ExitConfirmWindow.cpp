@@ -1,17 +1,14 @@
 #include "round/ExitConfirmWindow.h"
 
+#include "forms/Design.h"
 #include "round/BoardWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
+#include "round/RoundWindows.h"
 
 #include <string>
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 
 namespace {
 
@@ -41,14 +38,14 @@ bool build(forms::Window& w)
 
 } // namespace
 
-ExitConfirmWindow::ExitConfirmWindow(Game& game)
-    : Window(game.program(), {.name = "Form15", .clientWidth = 6645, .clientHeight = 1785,
+ExitConfirmWindow::ExitConfirmWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form15", .clientWidth = 6645, .clientHeight = 1785,
                               .caption = std::string(39, ' ') + "زمرديا", .accessibleName = "تأكيد الخروج",
                               .backgroundAsset = "exit_background", .toolWindow = true}),
       designed_(build(*this)),
       Label1(control("Label1")),
       Label3(control("Label3")),
-      game_(game)
+      windows_(windows)
 {
     Label1.onClick = [this] { close(); };
     Label3.onClick = [this] { program().end(); };
@@ -56,7 +53,7 @@ ExitConfirmWindow::ExitConfirmWindow(Game& game)
 
 void ExitConfirmWindow::load()
 {
-    if (BoardWindow* board = game_.Form3.ifOpen())
+    if (BoardWindow* board = windows_.Form3.ifOpen())
         serve(*board);
     else
         centreOnScreen();
@@ -65,14 +62,14 @@ void ExitConfirmWindow::load()
 void ExitConfirmWindow::serve(BoardWindow& board)
 {
     centreOnScreen();
-    boardServed_ = board.serial();
+    boardServed_ = board.id();
     board.setEnabled(false);
 }
 
 void ExitConfirmWindow::unload()
 {
-    BoardWindow* board = game_.Form3.ifOpen();
-    if (board && board->serial() == boardServed_)
+    BoardWindow* board = windows_.Form3.ifOpen();
+    if (board && board->id() == boardServed_)
         board->setEnabled(true);
 }
 

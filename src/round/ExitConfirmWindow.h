@@ -2,9 +2,11 @@
 
 #include "forms/Window.h"
 
+#include <cstdint>
+
 namespace game {
 
-class Game;
+struct RoundWindows;
 class BoardWindow;
 
 // The exit confirmation window Form15: back to the round, or leave the
@@ -14,7 +16,7 @@ class ExitConfirmWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit ExitConfirmWindow(Game& game);
+    explicit ExitConfirmWindow(RoundWindows& windows);
 
     // Serves a board as if the window had just been opened over it: centred
     // again, and the board disabled. For a confirmation that outlived its
@@ -29,8 +31,8 @@ protected:
     void unload() override;
 
 private:
-    Game& game_;
-    int boardServed_ = 0;  // the serial of the board this window was opened over
+    RoundWindows& windows_;
+    std::uint64_t boardServed_ = 0;  // the id of the board this window was opened over
 };
 
 } // namespace game

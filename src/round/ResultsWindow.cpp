@@ -1,10 +1,10 @@
 #include "round/ResultsWindow.h"
 
+#include "forms/Design.h"
 #include "forms/NumberText.h"
 #include "round/BoardWindow.h"
 #include "round/ChooserEntries.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
+#include "round/RoundWindows.h"
 #include "round/SetupWindow.h"
 #include "round/StatisticsTable.h"
 
@@ -12,16 +12,11 @@
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 using forms::readNumber;
 
 namespace {
 
-constexpr forms::Colour kWhite = 0x00FFFFFF;
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
 constexpr int kPage1 = 240;
 constexpr int kPage2 = -9120;
 constexpr int kPage3 = -18720;
@@ -148,10 +143,9 @@ void buildStatisticsPage(forms::Window& w)
         w.add({.kind = ControlKind::Label, .name = row.captionLabel, .parent = "Frame6",
                .rect = {4320, 120 + 480 * r, 2055, 495}, .caption = row.caption, .font = fonts::arial(14.25, true),
                .foreColour = 0x0000FFFF, .backColour = 0x00808000, .border = true});
-        const bool history = row.category == banks::CategoryId::History;
         w.add({.kind = ControlKind::Image, .name = row.icon, .parent = "Frame6",
-               .rect = {history ? 4020 : 5760, 165 + 480 * r, 480, 405},
-               .asset = kChooserEntries[static_cast<std::size_t>(r)].asset, .stretch = true});
+               .rect = {row.iconLeft, 165 + 480 * r, 480, 405}, .asset = chooserEntry(row.category).asset,
+               .stretch = true});
         cells("Frame6", row.player2, 120, 160 + 480 * r, 80);
         ++r;
     }
@@ -186,14 +180,14 @@ bool build(forms::Window& w)
 
 const StatsCells& cellsOf(int player, banks::CategoryId category)
 {
-    const StatsRow& row = kStatsRows[static_cast<std::size_t>(banks::index(category))];
+    const StatsRow& row = banks::rowOf(kStatsRows, category);
     return player == 1 ? row.player1 : row.player2;
 }
 
 } // namespace
 
-ResultsWindow::ResultsWindow(Game& game)
-    : Window(game.program(), {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
+ResultsWindow::ResultsWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
                               .accessibleName = "النتائج"}),
       designed_(build(*this)),
       Frame5(control("Frame5")),
@@ -216,7 +210,7 @@ ResultsWindow::ResultsWindow(Game& game)
       Label123(control("Label123")),
       Picture6(control("Picture6")),
       Picture7(control("Picture7")),
-      game_(game)
+      windows_(windows)
 {
     Image7.onClick = [this] { Image7_Click(); };
     Image8.onClick = [this] { Image8_Click(); };
@@ -237,7 +231,7 @@ ResultsWindow::ResultsWindow(Game& game)
 
 void ResultsWindow::load()
 {
-    if (BoardWindow* board = game_.Form3.ifOpen())
+    if (BoardWindow* board = windows_.Form3.ifOpen())
         board->setEnabled(false);
     centreOnScreen();
 }
@@ -337,19 +331,19 @@ void ResultsWindow::Label4_Click()
 {
     // Hiding the splash of the setup window creates it, so the new round's
     // setup opens without the splash.
-    game_.Form2().Picture13.setVisible(false);
-    game_.Form2().show();
+    windows_.Form2().Picture13.setVisible(false);
+    windows_.Form2().show();
     close();
 }
 
 void ResultsWindow::Label9_Click()
 {
-    BoardWindow* board = game_.Form3.ifOpen();
+    BoardWindow* board = windows_.Form3.ifOpen();
     if (!board)
         return;
     board->setEnabled(true);
     board->show();
-    if (!game_.Form3.isOpen())
+    if (!windows_.Form3.isOpen())
         return;  // the board's activation ended the round
     Frame3.setLeft(kPage2);
     Frame2.setVisible(false);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 
 // One player's counts of one category on the statistics page.
 struct CategoryStats {
@@ -25,13 +25,13 @@ class ResultsWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit ResultsWindow(Game& game);
+    explicit ResultsWindow(RoundWindows& windows);
 
     CategoryStats stats(int player, banks::CategoryId category) const;
     // A statistics increment: the cell read as a number, plus one, written back plain.
     void increment(int player, banks::CategoryId category, StatsField field);
 
-    // Certificate.issued: a winner was declared.
+    // A winner was declared: the certificate page is filled.
     bool certificateIssued() const { return Frame4.visible(); }
     // The help strip's place: 240 shows page 1, -9120 page 2, -18720 page 3.
     int helpPage() const;
@@ -72,7 +72,7 @@ private:
     void Label9_Click();
     void showHelpPage(int stripLeft);
 
-    Game& game_;
+    RoundWindows& windows_;
 };
 
 } // namespace game

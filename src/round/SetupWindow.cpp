@@ -1,20 +1,16 @@
 #include "round/SetupWindow.h"
 
+#include "forms/Design.h"
 #include "round/BoardWindow.h"
-#include "round/Fonts.h"
-#include "round/Game.h"
 #include "round/ResultsWindow.h"
+#include "round/RoundWindows.h"
 
 namespace game {
 
-using forms::Alignment;
-using forms::ControlDesign;
-using forms::ControlKind;
-using forms::Cursor;
+using namespace forms::design;
 
 namespace {
 
-constexpr forms::Colour kLightYellow = 0x0080FFFF;
 
 // An option button and the label to its left that is its caption.
 ControlDesign option(const char* name, const char* frame, int left, const char* captionLabel)
@@ -113,8 +109,8 @@ bool build(forms::Window& window)
 
 } // namespace
 
-SetupWindow::SetupWindow(Game& game)
-    : Window(game.program(), {.name = "Form2", .clientWidth = 11880, .clientHeight = 8880, .backColour = 0x00FFFFFF,
+SetupWindow::SetupWindow(RoundWindows& windows)
+    : Window(windows.program, {.name = "Form2", .clientWidth = 11880, .clientHeight = 8880, .backColour = 0x00FFFFFF,
                               .accessibleName = "إعداد الجولة"}),
       designed_(build(*this)),
       Picture13(control("Picture13")),
@@ -131,7 +127,7 @@ SetupWindow::SetupWindow(Game& game)
       Text2(control("Text2")),
       Label11(control("Label11")),
       Timer2(addTimer("Timer2", 15000, true)),
-      game_(game)
+      windows_(windows)
 {
     Option1.onClick = [this] { Option1_Click(); };
     Option2.onClick = [this] { Option2_Click(); };
@@ -173,17 +169,17 @@ void SetupWindow::load()
 
 BoardWindow& SetupWindow::board()
 {
-    if (!game_.Form3.isOpen()) {
+    if (!windows_.Form3.isOpen()) {
         const bool afterTimeOut = wroteToBoard_;
         if (afterTimeOut)
-            if (ResultsWindow* leftover = game_.Form1.ifOpen())
+            if (ResultsWindow* leftover = windows_.Form1.ifOpen())
                 leftover->close();
-        BoardWindow& fresh = game_.Form3();
+        BoardWindow& fresh = windows_.Form3();
         wroteToBoard_ = true;
         if (afterTimeOut)
             applyChoices(fresh);
     }
-    return game_.Form3();
+    return windows_.Form3();
 }
 
 void SetupWindow::applyChoices(BoardWindow& b)
@@ -231,12 +227,9 @@ void SetupWindow::Label11_Click()
 {
     if (!playerCountChosen() || !timeLimitChosen())
         return;
-    board().Label15.setCaption(Text1.text());
-    board().Label3.setCaption(Text2.text());
-    if (onePlayer()) {
-        board().switchOffTwoPlayerJewelTimers();
-        board().withdrawTwoPlayerJewels();
-    }
+    board().writeNames(Text1.text(), Text2.text());
+    if (onePlayer())
+        windows_.withdrawTwoPlayerJewels(board());
     board().show();
     close();
 }

@@ -4,20 +4,20 @@
 
 namespace game {
 
-class Game;
+struct RoundWindows;
 class BoardWindow;
 
 // The setup window Form2: a 15-second splash, then the choice of one or two
-// players, their names and the time limit of the round (RoundSettings). Each
+// players, their names and the time limit of the round. Each
 // player-count and time choice is written into the board at once; the first
 // creates the board, hidden. The done label starts the round.
 class SetupWindow : public forms::Window {
     bool designed_;  // first of all members: the controls exist before the names below bind to them
 
 public:
-    explicit SetupWindow(Game& game);
+    explicit SetupWindow(RoundWindows& windows);
 
-    // RoundSettings, as the option buttons and text boxes hold them.
+    // The choices, as the option buttons hold them.
     bool playerCountChosen() const;
     bool onePlayer() const { return Option1.selected(); }
     bool timeLimitChosen() const;
@@ -56,7 +56,7 @@ private:
     BoardWindow& board();
     void applyChoices(BoardWindow& board);
 
-    Game& game_;
+    RoundWindows& windows_;
     bool wroteToBoard_ = false;
 };
 

@@ -77,7 +77,7 @@ struct AccessibilityTest : ::testing::Test {
         clickOn("Form2", "Label11");
     }
 
-    game::BoardWindow& board() { return frontEnd.game().Form3(); }
+    game::BoardWindow& board() { return frontEnd.game().windows().Form3(); }
 
     // A category of the open chooser, then the whole question, unanswered.
     void playAQuestion(banks::CategoryId category)
@@ -128,9 +128,9 @@ TEST_F(AccessibilityTest, aChosenOptionIsReportedCheckedAndTheOthersOfItsGroupNo
     two.setFocus();
     QTest::keyClick(&two, Qt::Key_Space);
     EXPECT_TRUE(accessible(two).state().checked);
-    EXPECT_TRUE(frontEnd.game().Form2().Option2.selected());
+    EXPECT_TRUE(frontEnd.game().windows().Form2().Option2.selected());
     QTest::keyClick(&two, Qt::Key_Right);
-    EXPECT_TRUE(frontEnd.game().Form2().Option1.selected());
+    EXPECT_TRUE(frontEnd.game().windows().Form2().Option1.selected());
     EXPECT_TRUE(accessible("Form2", "Option1").state().checked);
     EXPECT_FALSE(accessible(two).state().checked);
     EXPECT_FALSE(board().twoPlayers());  // the one-player choice ran
@@ -206,14 +206,14 @@ TEST_F(AccessibilityTest, aCoveredJewelIsNotReportedUntilItsBookOpens)
     startTwoPlayerRound();
     std::vector<const game::JewelDesign*> placed;
     for (const game::JewelDesign& j : game::kJewels)
-        if (game::cellOf(board(), j) != 0)
+        if (board().jewelCell(j) != 0)
             placed.push_back(&j);
     ASSERT_EQ(placed.size(), 10u);
     for (const game::JewelDesign* j : placed)
         EXPECT_FALSE(reportedShowing("Form3", j->picture)) << j->picture;
 
     const game::JewelDesign& found = *placed.front();
-    const forms::Control& cell = board().cell(game::cellOf(board(), found));
+    const forms::Control& cell = board().cell(board().jewelCell(found));
     clickOn("Form3", cell.name());
     EXPECT_TRUE(board().jewelPending());
     EXPECT_FALSE(reportedShowing("Form3", found.picture));  // the chooser lies over it

@@ -71,9 +71,9 @@ TEST_F(FrontEndTest, theSetupWindowPaintsItsSplash)
 TEST_F(FrontEndTest, aClickOnAPaintedControlReachesTheModel)
 {
     startTwoPlayerRound(QStringLiteral("أحمد"));
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     EXPECT_TRUE(board.visible());
-    EXPECT_EQ(board.playerName(1), "أحمد");
+    EXPECT_EQ(board.player(1).name, "أحمد");
     clickOn("Form3", "Picture45");
     EXPECT_FALSE(board.cell(45).visible());
     EXPECT_TRUE(board.chooserOpen());
@@ -85,12 +85,12 @@ TEST_F(FrontEndTest, aDisabledBoardKeepsItsLook)
 {
     startTwoPlayerRound(QStringLiteral("Ahmad"));
     clickOn("Form3", "Image2");  // the exit confirmation disables the board
-    EXPECT_FALSE(frontEnd.game().Form3().enabled());
+    EXPECT_FALSE(frontEnd.game().windows().Form3().enabled());
     auto* name = view("Form3").findChild<QLabel*>("Label15");
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->isEnabled());  // drawn as before, not greyed
     clickOn("Form3", "Picture45");   // but it takes no click
-    EXPECT_TRUE(frontEnd.game().Form3().cell(45).visible());
+    EXPECT_TRUE(frontEnd.game().windows().Form3().cell(45).visible());
 }
 
 TEST_F(FrontEndTest, theExitConfirmationHasATitleBarWithoutACloseBox)
@@ -175,7 +175,7 @@ TEST_F(FrontEndTest, theNameBoxesHoldAtMost2400CharactersTypedOrPasted)
     EXPECT_EQ(edit->text().size(), 2400);
     frontEnd.program().typeText(view("Form2").window(), "Text1", std::string(2500, 'b'));
     frontEnd.sync();
-    EXPECT_EQ(frontEnd.game().Form2().Text1.text().size(), 2400u);
+    EXPECT_EQ(frontEnd.game().windows().Form2().Text1.text().size(), 2400u);
     EXPECT_EQ(edit->text().size(), 2400);
 }
 
@@ -197,7 +197,7 @@ TEST_F(FrontEndTest, aCharacterThatTheLimitWouldHalveIsLeftOut)
         typeInto(*edit, emoji);
         const std::string kept =
             std::string(static_cast<std::size_t>(before), 'a') + (before == 2398 ? "\xF0\x9F\x98\x80" : "");
-        EXPECT_EQ(frontEnd.game().Form2().Text1.text(), kept);
+        EXPECT_EQ(frontEnd.game().windows().Form2().Text1.text(), kept);
         EXPECT_EQ(edit->text().toStdString(), kept);
     }
 }
@@ -223,8 +223,8 @@ TEST_F(FrontEndTest, theKeyboardChoosesAnOptionOnceTheSplashIsGone)
     EXPECT_EQ(option->focusPolicy(), Qt::TabFocus);
     option->setFocus();
     QTest::keyClick(option, Qt::Key_Space);
-    EXPECT_TRUE(frontEnd.game().Form2().Option1.selected());
-    EXPECT_FALSE(frontEnd.game().Form3().twoPlayers());  // the choice ran
+    EXPECT_TRUE(frontEnd.game().windows().Form2().Option1.selected());
+    EXPECT_FALSE(frontEnd.game().windows().Form3().twoPlayers());  // the choice ran
 }
 
 TEST_F(FrontEndTest, theWindowManagersCloseRequestIsIgnored)
@@ -232,7 +232,7 @@ TEST_F(FrontEndTest, theWindowManagersCloseRequestIsIgnored)
     app::WindowView& v = view("Form2");
     v.show();
     EXPECT_FALSE(v.close());
-    EXPECT_TRUE(frontEnd.game().Form2.isOpen());
+    EXPECT_TRUE(frontEnd.game().windows().Form2.isOpen());
 }
 
 } // namespace

@@ -65,25 +65,25 @@ struct RealClockTest : ::testing::Test {
         return false;
     }
 
-    game::BoardWindow& board() { return frontEnd.game().Form3(); }
+    game::BoardWindow& board() { return frontEnd.game().windows().Form3(); }
 };
 
 TEST_F(RealClockTest, theRoundClockTicksOnceASecond)
 {
     startTwoPlayerRound();
-    const std::string before = board().Label38.caption();
-    for (int ms = 0; ms < 1000 && board().Label38.caption() == before; ++ms)
+    const std::string before = board().control("Label38").caption();
+    for (int ms = 0; ms < 1000 && board().control("Label38").caption() == before; ++ms)
         pass(1);
-    const std::string start = board().Label38.caption();  // it has just ticked
+    const std::string start = board().control("Label38").caption();  // it has just ticked
     pass(999);
-    EXPECT_EQ(board().Label38.caption(), start);
+    EXPECT_EQ(board().control("Label38").caption(), start);
     pass(1);
-    const std::string afterOne = board().Label38.caption();
+    const std::string afterOne = board().control("Label38").caption();
     EXPECT_NE(afterOne, start);
     pass(999);
-    EXPECT_EQ(board().Label38.caption(), afterOne);
+    EXPECT_EQ(board().control("Label38").caption(), afterOne);
     pass(1);
-    EXPECT_NE(board().Label38.caption(), afterOne);
+    EXPECT_NE(board().control("Label38").caption(), afterOne);
 }
 
 // A window of the test's own whose 1 ms timer counts its ticks.
@@ -114,8 +114,8 @@ TEST_F(RealClockTest, aOneMillisecondTimerTicksOnceAfterAStall)
 TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
 {
     startTwoPlayerRound();
-    const std::string before = board().Label38.caption();
-    for (int ms = 0; ms < 1000 && board().Label38.caption() == before; ++ms)
+    const std::string before = board().control("Label38").caption();
+    for (int ms = 0; ms < 1000 && board().control("Label38").caption() == before; ++ms)
         pass(1);
     pass(400);  // the round clock ticked 400 ms ago, and nothing has run since
     clickOn("Form3", "Picture45");
@@ -135,7 +135,7 @@ TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
 {
     startTwoPlayerRound();
     clickOn("Form3", "Image2");
-    ASSERT_TRUE(frontEnd.game().Form15.isOpen());
+    ASSERT_TRUE(frontEnd.game().windows().Form15.isOpen());
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&] { clickOn("Form15", "Label3"); });
     // Only a guard: the loop should end at the click, long before this.

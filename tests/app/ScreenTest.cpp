@@ -37,7 +37,7 @@ struct ScreenTest : ::testing::Test {
     void startTwoPlayerRound()
     {
         frontEnd.program().advance(15'000);
-        auto& setup = frontEnd.game().Form2();
+        auto& setup = frontEnd.game().windows().Form2();
         run([&] {
             setup.Option2.setSelected(true);
             setup.Option5.setSelected(true);
@@ -90,7 +90,7 @@ TEST_F(ScreenTest, pixelEdgesAndClicksRoundToTheNearestPixel)
 TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
 {
     startTwoPlayerRound();
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     app::WindowView& v = view("Form3");
     // The ten jewels go under every book in turn, ten books at a time, each
     // placed as a placement tick places it.
@@ -101,7 +101,7 @@ TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
             for (std::size_t i = 0; i < game::kJewels.size() && first + i < cells.size(); ++i) {
                 const game::BoardCell& cell = cells[first + i];
                 forms::Control& jewel = board.control(game::kJewels[i].picture);
-                jewel.move(cell.left - board.Frame4.left(), cell.top - board.Frame4.top());
+                jewel.move(cell.left - board.control("Frame4").left(), cell.top - board.control("Frame4").top());
                 jewel.setVisible(true);
                 covering.push_back(cell.number);
             }
@@ -143,7 +143,7 @@ TEST_F(ScreenTest, theBoardShowsBeforeTheSetupWindowGoes)
 {
     frontEnd.program().advance(15'000);
     frontEnd.sync();
-    auto& setup = frontEnd.game().Form2();
+    auto& setup = frontEnd.game().windows().Form2();
     run([&] {
         setup.Option2.setSelected(true);
         setup.Option5.setSelected(true);

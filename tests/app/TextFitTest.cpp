@@ -6,7 +6,7 @@
 #include "banks/Banks.h"
 #include "forms/Window.h"
 #include "question/QuestionWindow.h"
-#include "question/QuestionWindows.h"
+#include "question/QuestionWindowTable.h"
 #include "round/BoardWindow.h"
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
@@ -59,9 +59,9 @@ struct TextFitTest : ::testing::Test {
     {
         frontEnd.start();
         game::Game& g = frontEnd.game();
-        g.Form3();
-        g.Form1();
-        g.Form15();
+        g.windows().Form3();
+        g.windows().Form1();
+        g.windows().Form15();
         for (CategoryId id : banks::kAllCategories)
             g.questionWindow(id)();
         frontEnd.sync();
@@ -203,10 +203,10 @@ TEST_F(TextFitTest, theDesignsFacesShowInTheirInstalledFaces)
         const char* label;
         const char* face;
     } cases[] = {
-        {g.Form3(), "Label7", "Noto Sans Arabic UI"},    // Arial
-        {g.Form3(), "Label8", "Noto Naskh Arabic UI"},   // Times New Roman
-        {g.Form1(), "Label18", "DejaVu Sans"},           // Verdana
-        {g.Form1(), "Label11", "Amiri"},                 // Traditional Arabic
+        {g.windows().Form3(), "Label7", "Noto Sans Arabic UI"},    // Arial
+        {g.windows().Form3(), "Label8", "Noto Naskh Arabic UI"},   // Times New Roman
+        {g.windows().Form1(), "Label18", "DejaVu Sans"},           // Verdana
+        {g.windows().Form1(), "Label11", "Amiri"},                 // Traditional Arabic
     };
     for (const auto& c : cases) {
         const QFontInfo shown(label(c.window, c.label).font());
@@ -217,9 +217,9 @@ TEST_F(TextFitTest, theDesignsFacesShowInTheirInstalledFaces)
 
 TEST_F(TextFitTest, everyMessageOfTheMessageLineFitsIt)
 {
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     for (const char* message : kMessages) {
-        board.Label7.setCaption(message);
+        board.control("Label7").setCaption(message);
         frontEnd.sync();
         measure(label(board, "Label7"), "message");
     }
@@ -234,7 +234,7 @@ TEST_P(BankFitTest, everyQuestionAndAnswerFitsItsBox)
     const CategoryId id = GetParam();
     game::QuestionWindow& w = frontEnd.game().questionWindow(id)();
     w.Frame1.setVisible(true);  // the question panel, as the draw shows it
-    const banks::QuestionBank& bank = *banks::bankOf(id);
+    const banks::QuestionBank& bank = banks::bankOf(id);
     for (const banks::Question& q : bank.questions) {
         w.Label1.setCaption(std::string(q.text));
         for (int number = 2; number <= 4; ++number)
@@ -266,14 +266,14 @@ TEST_F(TextFitTest, everyCaptionOfEveryWindowFitsItsBox)
 
 TEST_F(TextFitTest, theBalancesShowWhole)
 {
-    game::BoardWindow& board = frontEnd.game().Form3();
+    game::BoardWindow& board = frontEnd.game().windows().Form3();
     for (const char* balance : {"000", "-100", "-1200", "4000", " 4000", " 10000", "-10000"}) {
-        board.Label16.setCaption(balance);
-        board.Label5.setCaption(balance);
+        board.control("Label16").setCaption(balance);
+        board.control("Label5").setCaption(balance);
         frontEnd.sync();
         measure(label(board, "Label16"), "player 1's balance");
         measure(label(board, "Label5"), "player 2's balance");
-        board.Label7.setCaption(balance);  // another control changes: the balance keeps its size
+        board.control("Label7").setCaption(balance);  // another control changes: the balance keeps its size
         frontEnd.sync();
         measure(label(board, "Label5"), "player 2's balance, after a change elsewhere");
     }
@@ -292,11 +292,11 @@ TEST_F(TextFitTest, aLabelSizedToItsTextGrowsAboutTheEdgeOfItsAlignment)
         const char* longer;
         forms::Alignment keeps;
     } cases[] = {
-        {g.Form3(), "Label5", "-10000", forms::Alignment::Right},
-        {g.Form3(), "Label2", "غير محد د الوقت", forms::Alignment::Centre},
-        {g.Form1(), "Label124", "%%", forms::Alignment::Left},
-        {g.Form1(), "Label12", "طريقة اللعب هنا", forms::Alignment::Right},
-        {g.Form1(), "Label121", " انــتــــــهــــــى   الآن", forms::Alignment::Centre},
+        {g.windows().Form3(), "Label5", "-10000", forms::Alignment::Right},
+        {g.windows().Form3(), "Label2", "غير محد د الوقت", forms::Alignment::Centre},
+        {g.windows().Form1(), "Label124", "%%", forms::Alignment::Left},
+        {g.windows().Form1(), "Label12", "طريقة اللعب هنا", forms::Alignment::Right},
+        {g.windows().Form1(), "Label121", " انــتــــــهــــــى   الآن", forms::Alignment::Centre},
         {hadith, "Label5", "الإجابة الصحيحية هي هذه", forms::Alignment::Centre},
     };
     for (const auto& c : cases) {
@@ -345,7 +345,7 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         EXPECT_LT(last, icon.left()) << d.window << ": " << d.title;
         EXPECT_GT(first, title.x()) << d.window << ": " << d.title;
     }
-    game::ResultsWindow& results = frontEnd.game().Form1();
+    game::ResultsWindow& results = frontEnd.game().windows().Form1();
     for (const game::StatsRow& row : game::kStatsRows) {
         QLabel& caption = label(results, row.captionLabel);
         const QRect icon = view(results).widgetOf(results.control(row.icon))->geometry();

@@ -160,10 +160,10 @@ TEST(AroundTheWorldBank, noTextStandsInAnotherBank)
         ours.insert(q.answers.begin(), q.answers.end());
     }
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        if (!other || id == CategoryId::AroundTheWorld)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::AroundTheWorld)
             continue;
-        for (const Question& q : other->questions) {
+        for (const Question& q : other.questions) {
             EXPECT_FALSE(ours.contains(q.text)) << categoryName(id) << " " << q.slot;
             for (std::string_view a : q.answers)
                 EXPECT_FALSE(ours.contains(a)) << categoryName(id) << " " << q.slot << ": " << a;

@@ -5,20 +5,18 @@
 namespace banks {
 namespace {
 
-// Every bank that is written matches its row of the table: its category,
+// Every bank matches its row of the table: its category,
 // its size, its draw multiplier, and slots numbered 1 .. size without gaps.
-TEST(BankTable, writtenBanksMatchTheirRow)
+TEST(BankTable, everyBankMatchesItsRow)
 {
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* bank = bankOf(id);
-        if (!bank)
-            continue;
+        const QuestionBank& bank = bankOf(id);
         SCOPED_TRACE(std::string(categoryName(id)));
-        EXPECT_EQ(bank->category, id);
-        EXPECT_EQ(bank->bankSize(), figuresOf(id).bankSize);
-        EXPECT_EQ(bank->drawMultiplier, static_cast<float>(figuresOf(id).drawMultiplier));
-        for (int slot = 1; slot <= bank->bankSize(); ++slot)
-            EXPECT_EQ(bank->at(slot).slot, slot);
+        EXPECT_EQ(bank.category, id);
+        EXPECT_EQ(bank.bankSize(), figuresOf(id).bankSize);
+        EXPECT_EQ(bank.drawMultiplier, figuresOf(id).drawMultiplier);
+        for (int slot = 1; slot <= bank.bankSize(); ++slot)
+            EXPECT_EQ(bank.at(slot).slot, slot);
     }
 }
 

@@ -270,26 +270,28 @@ TEST(FiqhAndCreedBank, shortRulingsRecurInTheSlotsNamed)
 
 TEST(FiqhAndCreedBank, textsSharedWithOtherBanks)
 {
-    if (const QuestionBank* quran = bankOf(CategoryId::Quran)) {
+    {
+        const QuestionBank& quran = bankOf(CategoryId::Quran);
         // Slot 53 of the Holy Quran bank offers the three rulings in another order.
-        const auto& theirs = quran->at(53).answers;
+        const auto& theirs = quran.at(53).answers;
         EXPECT_EQ(std::set<std::string_view>(theirs.begin(), theirs.end()),
                   std::set<std::string_view>(bank().at(9).answers.begin(), bank().at(9).answers.end()));
         EXPECT_NE(theirs, bank().at(9).answers);
         EXPECT_NE(theirs, bank().at(10).answers);
         const auto& ours = bank().at(14).answers;
-        EXPECT_NE(std::find(ours.begin(), ours.end(), quran->at(44).answers[1]), ours.end());
+        EXPECT_NE(std::find(ours.begin(), ours.end(), quran.at(44).answers[1]), ours.end());
     }
-    if (const QuestionBank* hadith = bankOf(CategoryId::Hadith)) {
+    {
+        const QuestionBank& hadith = bankOf(CategoryId::Hadith);
         const auto& ours = bank().at(18).answers;
-        EXPECT_NE(std::find(ours.begin(), ours.end(), hadith->at(1).answers[2]), ours.end());
+        EXPECT_NE(std::find(ours.begin(), ours.end(), hadith.at(1).answers[2]), ours.end());
     }
     // No question of this bank stands in another bank.
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        if (!other || id == CategoryId::FiqhAndCreed)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::FiqhAndCreed)
             continue;
-        for (const Question& theirs : other->questions)
+        for (const Question& theirs : other.questions)
             for (const Question& ours : bank().questions)
                 EXPECT_NE(theirs.text, ours.text) << categoryName(id) << ' ' << theirs.slot;
     }

@@ -30,8 +30,8 @@ bool twoBlanksInside(std::string_view s)
 
 bool answerOf(CategoryId id, std::string_view text)
 {
-    const QuestionBank* bank = bankOf(id);
-    return bank && std::any_of(bank->questions.begin(), bank->questions.end(), [&](const Question& q) {
+    const QuestionBank& bank = bankOf(id);
+    return std::any_of(bank.questions.begin(), bank.questions.end(), [&](const Question& q) {
                return std::find(q.answers.begin(), q.answers.end(), text) != q.answers.end();
            });
 }
@@ -40,7 +40,7 @@ TEST(HadithBank, matchesItsFigures)
 {
     const QuestionBank& bank = kHadithBank;
     ASSERT_EQ(bank.bankSize(), 35);
-    EXPECT_EQ(bankOf(CategoryId::Hadith), &bank);
+    EXPECT_EQ(&bankOf(CategoryId::Hadith), &bank);
     EXPECT_EQ(bank.category, CategoryId::Hadith);
     EXPECT_EQ(bank.drawMultiplier, 36.0f);
     for (int slot = 1; slot <= 35; ++slot)
@@ -110,16 +110,13 @@ TEST(HadithBank, blanksEndingsAndCharacters)
 TEST(HadithBank, slot22IsTheQuranQuestion)
 {
     EXPECT_EQ(kHadithBank.at(22).rightAnswer, 4);
-    const QuestionBank* quran = bankOf(CategoryId::Quran);
-    if (!quran)
-        GTEST_SKIP() << "the Holy Quran bank is not written yet";
-    EXPECT_EQ(kHadithBank.at(22).text, quran->at(22).text);
+    const QuestionBank& quran = bankOf(CategoryId::Quran);
+    EXPECT_EQ(kHadithBank.at(22).text, quran.at(22).text);
     for (std::string_view a : kHadithBank.at(22).answers)
-        EXPECT_EQ(std::find(quran->at(22).answers.begin(), quran->at(22).answers.end(), a), quran->at(22).answers.end()) << a;
+        EXPECT_EQ(std::find(quran.at(22).answers.begin(), quran.at(22).answers.end(), a), quran.at(22).answers.end()) << a;
 }
 
-// Five answers stand word for word in other banks, checked where those banks
-// are written already.
+// Five answers stand word for word in other banks.
 TEST(HadithBank, answersSharedWithOtherBanks)
 {
     struct Shared {
@@ -132,10 +129,8 @@ TEST(HadithBank, answersSharedWithOtherBanks)
         {29, 4, CategoryId::WhoIsHe},
     };
     for (const Shared& s : shared) {
-        if (bankOf(s.bank)) {
-            EXPECT_TRUE(answerOf(s.bank, answer(s.slot, s.number)))
-                << "slot " << s.slot << " answer " << s.number << " in " << categoryName(s.bank);
-        }
+        EXPECT_TRUE(answerOf(s.bank, answer(s.slot, s.number)))
+            << "slot " << s.slot << " answer " << s.number << " in " << categoryName(s.bank);
     }
 }
 

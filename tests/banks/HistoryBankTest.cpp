@@ -13,10 +13,7 @@ namespace {
 
 const QuestionBank& history()
 {
-    const QuestionBank* bank = bankOf(CategoryId::History);
-    if (!bank)
-        throw std::runtime_error("the History bank is empty");
-    return *bank;
+    return bankOf(CategoryId::History);
 }
 
 constexpr std::string_view kQuestionMark = "؟";
@@ -168,18 +165,19 @@ TEST(HistoryBank, recurringAnswers)
 TEST(HistoryBank, textsSharedWithOtherBanks)
 {
     const QuestionBank& bank = history();
-    if (const QuestionBank* science = bankOf(CategoryId::Science)) {
+    {
+        const QuestionBank& science = bankOf(CategoryId::Science);
         EXPECT_NE(bank.at(1).rightAnswer, 3);
         EXPECT_NE(bank.at(1).rightAnswer, 4);
-        EXPECT_EQ(bank.at(1).answers[1], std::string(science->at(1).answers[1]) + "  ");
-        EXPECT_EQ(bank.at(1).answers[2], science->at(1).answers[2]);
+        EXPECT_EQ(bank.at(1).answers[1], std::string(science.at(1).answers[1]) + "  ");
+        EXPECT_EQ(bank.at(1).answers[2], science.at(1).answers[2]);
     }
 
-    const QuestionBank* sira = bankOf(CategoryId::Sira);
-    const QuestionBank* whoIsHe = bankOf(CategoryId::WhoIsHe);
-    if (sira && whoIsHe) {
-        std::set<std::string_view> elsewhere = answersOf(*sira);
-        elsewhere.merge(answersOf(*whoIsHe));
+    const QuestionBank& sira = bankOf(CategoryId::Sira);
+    const QuestionBank& whoIsHe = bankOf(CategoryId::WhoIsHe);
+    {
+        std::set<std::string_view> elsewhere = answersOf(sira);
+        elsewhere.merge(answersOf(whoIsHe));
         std::set<std::string_view> persons;
         for (int slot : {31, 32, 38, 42, 45, 50})
             for (std::string_view a : bank.at(slot).answers)
@@ -189,11 +187,11 @@ TEST(HistoryBank, textsSharedWithOtherBanks)
     }
 
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        if (!other || id == CategoryId::History)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::History)
             continue;
         for (const Question& mine : bank.questions)
-            for (const Question& theirs : other->questions)
+            for (const Question& theirs : other.questions)
                 EXPECT_NE(mine.text, theirs.text) << categoryName(id) << " slot " << theirs.slot;
     }
 }

@@ -236,17 +236,16 @@ TEST(MiscellanyBank, formOfListsDatesAndMarks)
     EXPECT_EQ(markedTexts, 26);
 }
 
-// Texts this bank shares with banks written elsewhere; each check runs once
-// the other bank holds its questions.
+// Texts this bank shares with other banks.
 TEST(MiscellanyBank, sharesItsAnswersOnlyInTheNamedSlots)
 {
     const std::set<int> sharingSlots{2, 8, 21, 33, 35, 36, 37, 38, 39, 45, 51, 60};
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        if (!other || id == CategoryId::Miscellany)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::Miscellany)
             continue;
         std::set<std::string_view> theirs;
-        for (const Question& q : other->questions) {
+        for (const Question& q : other.questions) {
             theirs.insert(q.text);
             theirs.insert(q.answers.begin(), q.answers.end());
         }
@@ -263,24 +262,26 @@ TEST(MiscellanyBank, sharesItsAnswersOnlyInTheNamedSlots)
 
 TEST(MiscellanyBank, readsLikeTextsOfOtherBanksButForOneBlank)
 {
-    if (const QuestionBank* language = bankOf(CategoryId::OurBeautifulLanguage)) {
+    {
+        const QuestionBank& language = bankOf(CategoryId::OurBeautifulLanguage);
         // Answer 3 of slot 51 stands there as is, and with a leading blank.
-        EXPECT_EQ(language->at(35).answers[2], answer(51, 3));
-        EXPECT_EQ(language->at(34).answers[0], " " + std::string(answer(51, 3)));
+        EXPECT_EQ(language.at(35).answers[2], answer(51, 3));
+        EXPECT_EQ(language.at(34).answers[0], " " + std::string(answer(51, 3)));
         bool found = false;
-        for (std::string_view a : language->at(46).answers)
+        for (std::string_view a : language.at(46).answers)
             found = found || a == " " + std::string(answer(53, 2));
         EXPECT_TRUE(found);
         // Slot 50 asks the meaning of the word that slot 28 there asks.
-        EXPECT_NE(language->at(28).text.find("الغضنفر"), std::string_view::npos);
+        EXPECT_NE(language.at(28).text.find("الغضنفر"), std::string_view::npos);
         EXPECT_NE(bank().at(50).text.find("الغضنفر"), std::string_view::npos);
     }
     // The discoverer's name stands with a leading blank here; the plain
     // spelling is the one other banks show.
     EXPECT_EQ(answer(21, 3), " " + std::string(shared::kLouisPasteur));
-    if (const QuestionBank* science = bankOf(CategoryId::Science)) {
-        EXPECT_EQ(science->at(35).answers[0], "لا الثانية ولا الثالثة  ");
-        EXPECT_EQ(science->at(37).answers[0], answer(21, 3).substr(1));
+    {
+        const QuestionBank& science = bankOf(CategoryId::Science);
+        EXPECT_EQ(science.at(35).answers[0], "لا الثانية ولا الثالثة  ");
+        EXPECT_EQ(science.at(37).answers[0], answer(21, 3).substr(1));
     }
 }
 

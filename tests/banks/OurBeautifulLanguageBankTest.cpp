@@ -14,10 +14,7 @@ namespace {
 
 const QuestionBank& language()
 {
-    const QuestionBank* bank = bankOf(CategoryId::OurBeautifulLanguage);
-    if (!bank)
-        throw std::runtime_error("the Our beautiful language bank is empty");
-    return *bank;
+    return bankOf(CategoryId::OurBeautifulLanguage);
 }
 
 std::string_view stripped(std::string_view text)
@@ -225,10 +222,10 @@ TEST(OurBeautifulLanguageBank, recurringTexts)
     EXPECT_EQ(stripped(bank.at(34).answers[0]), stripped(bank.at(35).answers[2]));
 
     for (CategoryId other : kAllCategories) {
-        const QuestionBank* otherBank = bankOf(other);
-        if (other == CategoryId::OurBeautifulLanguage || !otherBank)
+        const QuestionBank& otherBank = bankOf(other);
+        if (other == CategoryId::OurBeautifulLanguage)
             continue;
-        for (const Question& q : otherBank->questions)
+        for (const Question& q : otherBank.questions)
             EXPECT_FALSE(questions.contains(q.text)) << categoryName(other) << " slot " << q.slot;
     }
 }
@@ -237,11 +234,9 @@ TEST(OurBeautifulLanguageBank, recurringTexts)
 // of two Miscellany questions.
 TEST(OurBeautifulLanguageBank, wordsSharedWithTheMiscellany)
 {
-    const QuestionBank* miscellany = bankOf(CategoryId::Miscellany);
-    if (!miscellany)
-        GTEST_SKIP() << "the Miscellany bank is not written yet";
+    const QuestionBank& miscellany = bankOf(CategoryId::Miscellany);
     std::map<std::string_view, std::set<int>> miscellanySlotsOf;
-    for (const Question& q : miscellany->questions)
+    for (const Question& q : miscellany.questions)
         for (std::string_view a : q.answers)
             miscellanySlotsOf[stripped(a)].insert(q.slot);
 

@@ -40,8 +40,8 @@ int marks(std::string_view s)
 
 bool answerOf(CategoryId id, std::string_view text)
 {
-    const QuestionBank* bank = bankOf(id);
-    return bank && std::any_of(bank->questions.begin(), bank->questions.end(), [&](const Question& q) {
+    const QuestionBank& bank = bankOf(id);
+    return std::any_of(bank.questions.begin(), bank.questions.end(), [&](const Question& q) {
                return std::find(q.answers.begin(), q.answers.end(), text) != q.answers.end();
            });
 }
@@ -50,7 +50,7 @@ TEST(QuranBank, matchesItsFigures)
 {
     const QuestionBank& bank = quran();
     ASSERT_EQ(bank.bankSize(), 59);
-    EXPECT_EQ(bankOf(CategoryId::Quran), &bank);
+    EXPECT_EQ(&bankOf(CategoryId::Quran), &bank);
     EXPECT_EQ(bank.category, CategoryId::Quran);
     EXPECT_EQ(bank.drawMultiplier, 60.0f);
     for (int slot = 1; slot <= 59; ++slot)
@@ -191,15 +191,13 @@ TEST(QuranBank, recurringAnswersStandWhereTheyBelong)
 TEST(QuranBank, slot22IsAlsoTheHadithBanksSlot22)
 {
     const QuestionBank& bank = quran();
-    const QuestionBank* hadith = bankOf(CategoryId::Hadith);
-    if (!hadith)
-        GTEST_SKIP() << "the Hadith bank is not written yet";
-    EXPECT_EQ(bank.at(22).text, hadith->at(22).text);
+    const QuestionBank& hadith = bankOf(CategoryId::Hadith);
+    EXPECT_EQ(bank.at(22).text, hadith.at(22).text);
     EXPECT_EQ(bank.at(22).rightAnswer, 4);
-    EXPECT_EQ(hadith->at(22).rightAnswer, 4);
+    EXPECT_EQ(hadith.at(22).rightAnswer, 4);
     for (const Question& q : bank.questions) {
         if (q.slot != 22) {
-            for (const Question& h : hadith->questions)
+            for (const Question& h : hadith.questions)
                 EXPECT_NE(q.text, h.text) << "slot " << q.slot;
         }
         for (std::string_view a : q.answers)
@@ -207,16 +205,15 @@ TEST(QuranBank, slot22IsAlsoTheHadithBanksSlot22)
     }
 }
 
-// Answers that stand word for word in other banks, checked where those banks
-// are written already.
+// Answers that stand word for word in other banks.
 TEST(QuranBank, answersSharedWithOtherBanks)
 {
     const QuestionBank& bank = quran();
-    if (bankOf(CategoryId::FiqhAndCreed)) {
+    {
         EXPECT_TRUE(answerOf(CategoryId::FiqhAndCreed, answer(bank, 44, 3)));
         // Slot 53's rulings are the answers of two slots of Fiqh and creed,
         // in an order of their own.
-        const QuestionBank& fiqh = *bankOf(CategoryId::FiqhAndCreed);
+        const QuestionBank& fiqh = bankOf(CategoryId::FiqhAndCreed);
         std::vector<std::string_view> ours(bank.at(53).answers.begin(), bank.at(53).answers.end());
         std::sort(ours.begin(), ours.end());
         int slotsWithThem = 0;
@@ -233,12 +230,12 @@ TEST(QuranBank, answersSharedWithOtherBanks)
     const auto inSiraOrWhoIsHe = [](std::string_view a) {
         return answerOf(CategoryId::Sira, a) || answerOf(CategoryId::WhoIsHe, a);
     };
-    if (bankOf(CategoryId::Sira) && bankOf(CategoryId::WhoIsHe)) {
+    {
         EXPECT_TRUE(inSiraOrWhoIsHe(answer(bank, 5, 3)));
         for (int number = 2; number <= 4; ++number)
             EXPECT_TRUE(inSiraOrWhoIsHe(answer(bank, 41, number))) << "answer " << number;
     }
-    if (bankOf(CategoryId::WhoIsHe)) {
+    {
         EXPECT_TRUE(answerOf(CategoryId::WhoIsHe, answer(bank, 8, 3)));
     }
 }

@@ -13,10 +13,7 @@ namespace {
 
 const QuestionBank& science()
 {
-    const QuestionBank* bank = bankOf(CategoryId::Science);
-    if (!bank)
-        throw std::runtime_error("the Science bank is empty");
-    return *bank;
+    return bankOf(CategoryId::Science);
 }
 
 std::string_view answer(int slot, int number) { return science().at(slot).answers[static_cast<std::size_t>(number - 2)]; }
@@ -215,27 +212,30 @@ TEST(ScienceBank, tellingRows)
 
 TEST(ScienceBank, textsSharedWithOtherBanks)
 {
-    if (const QuestionBank* history = bankOf(CategoryId::History)) {
-        EXPECT_EQ(history->at(1).answers[1], std::string(answer(1, 3)) + "  ");
+    {
+        const QuestionBank& history = bankOf(CategoryId::History);
+        EXPECT_EQ(history.at(1).answers[1], std::string(answer(1, 3)) + "  ");
         EXPECT_EQ(form::trailingBlanks(answer(1, 3)), 0);
-        EXPECT_EQ(history->at(1).answers[2], answer(1, 4));
+        EXPECT_EQ(history.at(1).answers[2], answer(1, 4));
     }
-    if (const QuestionBank* whoIsHe = bankOf(CategoryId::WhoIsHe)) {
-        EXPECT_TRUE(standsIn(*whoIsHe, answer(14, 3)));
-        EXPECT_TRUE(standsIn(*whoIsHe, answer(14, 4)));
+    {
+        const QuestionBank& whoIsHe = bankOf(CategoryId::WhoIsHe);
+        EXPECT_TRUE(standsIn(whoIsHe, answer(14, 3)));
+        EXPECT_TRUE(standsIn(whoIsHe, answer(14, 4)));
     }
-    if (const QuestionBank* miscellany = bankOf(CategoryId::Miscellany)) {
-        EXPECT_TRUE(standsIn(*miscellany, answer(14, 3)));
-        EXPECT_TRUE(standsIn(*miscellany, answer(16, 4)));
-        EXPECT_FALSE(standsIn(*miscellany, answer(37, 2)));
-        EXPECT_TRUE(standsIn(*miscellany, " " + std::string(answer(37, 2))));
+    {
+        const QuestionBank& miscellany = bankOf(CategoryId::Miscellany);
+        EXPECT_TRUE(standsIn(miscellany, answer(14, 3)));
+        EXPECT_TRUE(standsIn(miscellany, answer(16, 4)));
+        EXPECT_FALSE(standsIn(miscellany, answer(37, 2)));
+        EXPECT_TRUE(standsIn(miscellany, " " + std::string(answer(37, 2))));
     }
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        if (!other || id == CategoryId::Science)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::Science)
             continue;
         for (const Question& mine : science().questions)
-            for (const Question& theirs : other->questions)
+            for (const Question& theirs : other.questions)
                 EXPECT_NE(mine.text, theirs.text) << categoryName(id) << " slot " << theirs.slot;
     }
 }

@@ -221,39 +221,36 @@ TEST(SiraBank, namesThatDifferInTheirBlanksOnly)
 
 TEST(SiraBank, textsSharedWithOtherBanks)
 {
-    if (const QuestionBank* hadith = bankOf(CategoryId::Hadith)) {
-        EXPECT_TRUE(holdsAnswer(bank(), hadith->at(24).answers[0]));
-        EXPECT_TRUE(holdsAnswer(bank(), hadith->at(29).answers[1]));
-        EXPECT_TRUE(holdsAnswer(bank(), hadith->at(29).answers[2]));
+    {
+        const QuestionBank& hadith = bankOf(CategoryId::Hadith);
+        EXPECT_TRUE(holdsAnswer(bank(), hadith.at(24).answers[0]));
+        EXPECT_TRUE(holdsAnswer(bank(), hadith.at(29).answers[1]));
+        EXPECT_TRUE(holdsAnswer(bank(), hadith.at(29).answers[2]));
     }
 
-    // No question stands in another bank. Once every bank is written, the
-    // answers that also stand in other banks fill 16 places, with 14 texts.
-    bool allWritten = true;
+    // No question stands in another bank; the answers that also stand in
+    // other banks fill 16 places, with 14 texts.
     std::set<std::string_view> elsewhere;
     for (CategoryId id : kAllCategories) {
-        const QuestionBank* other = bankOf(id);
-        allWritten = allWritten && other;
-        if (!other || id == CategoryId::Sira)
+        const QuestionBank& other = bankOf(id);
+        if (id == CategoryId::Sira)
             continue;
-        for (const Question& theirs : other->questions) {
+        for (const Question& theirs : other.questions) {
             for (const Question& ours : bank().questions)
                 EXPECT_NE(theirs.text, ours.text) << categoryName(id) << ' ' << theirs.slot;
             elsewhere.insert(theirs.answers.begin(), theirs.answers.end());
         }
     }
-    if (allWritten) {
-        int places = 0;
-        std::set<std::string_view> shared;
-        for (const Question& q : bank().questions)
-            for (std::string_view a : q.answers)
-                if (elsewhere.contains(a)) {
-                    ++places;
-                    shared.insert(a);
-                }
-        EXPECT_EQ(places, 16);
-        EXPECT_EQ(shared.size(), 14u);
-    }
+    int places = 0;
+    std::set<std::string_view> shared;
+    for (const Question& q : bank().questions)
+        for (std::string_view a : q.answers)
+            if (elsewhere.contains(a)) {
+                ++places;
+                shared.insert(a);
+            }
+    EXPECT_EQ(places, 16);
+    EXPECT_EQ(shared.size(), 14u);
 }
 
 } // namespace

@@ -13,10 +13,7 @@ namespace {
 
 const QuestionBank& whoIsHe()
 {
-    const QuestionBank* bank = bankOf(CategoryId::WhoIsHe);
-    if (!bank)
-        throw std::runtime_error("the Who is he? bank is empty");
-    return *bank;
+    return bankOf(CategoryId::WhoIsHe);
 }
 
 constexpr std::string_view kQuestionMark = "؟";
@@ -207,10 +204,10 @@ TEST(WhoIsHeBank, recurringTexts)
     EXPECT_EQ(recurring, 15);
 
     for (CategoryId other : kAllCategories) {
-        const QuestionBank* otherBank = bankOf(other);
-        if (other == CategoryId::WhoIsHe || !otherBank)
+        const QuestionBank& otherBank = bankOf(other);
+        if (other == CategoryId::WhoIsHe)
             continue;
-        for (const Question& q : otherBank->questions)
+        for (const Question& q : otherBank.questions)
             EXPECT_FALSE(questions.contains(q.text)) << categoryName(other) << " slot " << q.slot;
     }
 }

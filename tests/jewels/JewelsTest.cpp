@@ -23,7 +23,7 @@ std::set<int> placedCells(const BoardWindow& b, bool twoPlayerJewels)
     std::set<int> cells;
     for (const JewelDesign& j : kJewels)
         if (j.twoPlayerJewel == twoPlayerJewels)
-            if (const int cell = game::cellOf(b, j); cell && b.control(j.picture).visible())
+            if (const int cell = b.jewelCell(j); cell && b.control(j.picture).visible())
                 cells.insert(cell);
     return cells;
 }
@@ -45,7 +45,7 @@ TEST(JewelPlacement, aTwoPlayerRoundHidesTenJewelsUnderTenCells)
         EXPECT_EQ(placedCells(b, false).size() + placedCells(b, true).size(), 10u);
         EXPECT_EQ(flaggedCells(b), 10);
         for (const JewelDesign& j : kJewels) {
-            const int cell = game::cellOf(b, j);
+            const int cell = b.jewelCell(j);
             ASSERT_NE(cell, 0);
             // exactly beneath its cell, in the board panel
             const forms::Point at = b.placeInWindow(b.control(j.picture));
@@ -104,7 +104,7 @@ TEST(JewelPlacement, anOpenedBookTakesNoJewel)
             for (const JewelDesign& j : kJewels) {
                 if (!b.control(j.picture).visible())
                     continue;
-                const int cell = game::cellOf(b, j);
+                const int cell = b.jewelCell(j);
                 EXPECT_NE(cell, drawn) << j.picture;
                 EXPECT_TRUE(b.cell(cell).visible()) << j.picture;  // covered by its book
             }
@@ -172,21 +172,21 @@ TEST(JewelCollection, theJewelRules)
         d.startRound(r.given.players, "Option6");
         BoardWindow& b = d.board();
         const JewelDesign& j = kJewels[7];
-        b.cell(game::cellOf(b, j)).setVisible(false);
-        b.Label8.setLeft(r.given.turn == 1 ? BoardWindow::kPlayer1Turn : BoardWindow::kPlayer2Turn);
-        (r.given.turn == 1 ? b.Label9 : b.Label6).setCaption(r.given.finderJewels);
-        b.Label16.setCaption(r.given.balance1);
-        b.Label5.setCaption(r.given.balance2);
-        b.Check99.setVisible(r.given.pending);
-        b.Check100.setVisible(r.given.answeredRight);
+        b.control(game::boardCell(b.jewelCell(j)).control).setVisible(false);
+        b.control("Label8").setLeft(r.given.turn == 1 ? BoardWindow::kPlayer1Turn : BoardWindow::kPlayer2Turn);
+        (r.given.turn == 1 ? b.control("Label9") : b.control("Label6")).setCaption(r.given.finderJewels);
+        b.control("Label16").setCaption(r.given.balance1);
+        b.control("Label5").setCaption(r.given.balance2);
+        b.control("Check99").setVisible(r.given.pending);
+        b.control("Check100").setVisible(r.given.answeredRight);
         ASSERT_TRUE(d.click("Form3", j.picture));
-        ASSERT_TRUE(d.game.Form3.isOpen());
+        ASSERT_TRUE(d.game.windows().Form3.isOpen());
         EXPECT_FALSE(b.control(j.picture).visible());
         EXPECT_FALSE(b.jewelPending());
-        EXPECT_EQ(b.Label16.caption(), r.expected.balance1);
-        EXPECT_EQ(b.Label5.caption(), r.expected.balance2);
-        EXPECT_EQ(b.Label9.caption(), r.expected.jewels1);
-        EXPECT_EQ(b.Label6.caption(), r.expected.jewels2);
+        EXPECT_EQ(b.control("Label16").caption(), r.expected.balance1);
+        EXPECT_EQ(b.control("Label5").caption(), r.expected.balance2);
+        EXPECT_EQ(b.control("Label9").caption(), r.expected.jewels1);
+        EXPECT_EQ(b.control("Label6").caption(), r.expected.jewels2);
         EXPECT_EQ(b.turn(), r.expected.turn);
         EXPECT_EQ(b.message(), r.expected.message);
     }
@@ -198,9 +198,9 @@ TEST(JewelCollection, theMessagesHaveTheirLengths)
     d.startRound(2, "Option6");
     BoardWindow& b = d.board();
     const JewelDesign& j = kJewels[2];
-    b.cell(game::cellOf(b, j)).setVisible(false);
-    b.Check99.setVisible(true);
-    b.Label9.setCaption(" 5");
+    b.control(game::boardCell(b.jewelCell(j)).control).setVisible(false);
+    b.control("Check99").setVisible(true);
+    b.control("Label9").setCaption(" 5");
     d.click("Form3", j.picture);
     // 83 characters, counted as code points
     std::size_t count = 0;
@@ -215,14 +215,14 @@ TEST(WinAfterAJewel, aHandOverCanMakeTheOtherPlayerWin)
     d.startRound(2, "Option6", "Ahmad", "Sara");
     BoardWindow& b = d.board();
     const JewelDesign& j = kJewels[9];
-    b.cell(game::cellOf(b, j)).setVisible(false);
-    b.Check99.setVisible(true);
-    b.Label9.setCaption(" 5");   // player 1 finds a sixth jewel: it goes to player 2
-    b.Label6.setCaption(" 4");
-    b.Label5.setCaption(" 900");
-    b.Label16.setCaption(" 800");
+    b.control(game::boardCell(b.jewelCell(j)).control).setVisible(false);
+    b.control("Check99").setVisible(true);
+    b.control("Label9").setCaption(" 5");   // player 1 finds a sixth jewel: it goes to player 2
+    b.control("Label6").setCaption(" 4");
+    b.control("Label5").setCaption(" 900");
+    b.control("Label16").setCaption(" 800");
     d.click("Form3", j.picture);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     const game::ResultsWindow& r = d.results();
     EXPECT_EQ(r.Label7.caption(), "Sara");
     EXPECT_EQ(r.Label15.caption(), "Ahmad");
@@ -246,23 +246,23 @@ TEST(WinAfterAJewel, aOnePlayerRoundIsWonInPlay)
     };
     int taken = 0;
     for (const game::BoardCell& cell : game::boardCells()) {
-        if (!d.game.Form3.isOpen())
+        if (!d.game.windows().Form3.isOpen())
             break;
         const bool jewel = d.board().cellFlag(cell.number).visible();
         answerRight(cell);
         if (HasFatalFailure())
             return;
-        if (!jewel || !d.game.Form3.isOpen())
+        if (!jewel || !d.game.windows().Form3.isOpen())
             continue;
         for (const JewelDesign& j : kJewels)
-            if (game::cellOf(d.board(), j) == cell.number) {
+            if (d.board().jewelCell(j) == cell.number) {
                 ASSERT_TRUE(d.click("Form3", j.picture));
                 break;  // the fifth jewel may end the round at once
             }
         ++taken;
     }
     EXPECT_EQ(taken, 5);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_TRUE(d.results().Frame4.visible());
     EXPECT_TRUE(d.results().Image8.visible());
     EXPECT_GE(std::stod(d.results().Label11.caption()), 5000);

@@ -54,7 +54,7 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
     for (int ms = 0; ms < 10'000 && !w.Frame1.visible(); ++ms)
         d.advance(1);
     ASSERT_TRUE(w.Frame1.visible());
-    const banks::Question& q = banks::bankOf(CategoryId::Hadith)->at(w.drawnSlot());
+    const banks::Question& q = banks::bankOf(CategoryId::Hadith).at(w.drawnSlot());
     EXPECT_TRUE(w.asked(w.drawnSlot()));
     EXPECT_EQ(w.Label1.caption(), q.text);
     EXPECT_EQ(w.answerLine(3).caption(), q.answers[1]);
@@ -86,11 +86,11 @@ TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
         answerAfter(d, w, c.secondsBeforeClick, w.rightAnswer());
         d.advance(2000);
         EXPECT_TRUE(w.Picture1.visible());
-        EXPECT_EQ(d.board().Label16.caption(), c.balance);
+        EXPECT_EQ(d.board().control("Label16").caption(), c.balance);
         EXPECT_EQ(d.board().message(), c.message);
         // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
-        EXPECT_EQ(d.game.Form1.isOpen(), c.balance[0] != '0');
-        if (d.game.Form1.isOpen()) {
+        EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
+        if (d.game.windows().Form1.isOpen()) {
             EXPECT_EQ(d.results().stats(1, CategoryId::Quran).correct, 1);
         }
     }
@@ -107,7 +107,7 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     EXPECT_TRUE(w.Label5.visible());
     EXPECT_FALSE(w.answerLine(wrongLine(w)).visible());
     EXPECT_TRUE(w.answerOption(wrongLine(w)).selected());  // hidden with its option still set
-    EXPECT_EQ(d.board().Label16.caption(), "-100");
+    EXPECT_EQ(d.board().control("Label16").caption(), "-100");
     EXPECT_EQ(d.board().message(), "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ");
     d.advance(4000);  // the question closes: the turn passes to player 2
     EXPECT_EQ(d.board().turn(), 2);
@@ -120,9 +120,9 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     d.advance(31'000);
     EXPECT_TRUE(w.Label5.visible());
     EXPECT_FALSE(w.Picture1.visible());
-    EXPECT_EQ(d.board().Label5.caption(), "000");
+    EXPECT_EQ(d.board().control("Label5").caption(), "000");
     d.advance(1000);
-    EXPECT_EQ(d.board().Label5.caption(), "-100");
+    EXPECT_EQ(d.board().control("Label5").caption(), "-100");
     EXPECT_EQ(d.board().message(), "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة");
     EXPECT_EQ(d.results().stats(2, CategoryId::Science).questions, 1);
     EXPECT_EQ(d.results().stats(1, CategoryId::Science).wrong, 1);
@@ -146,7 +146,7 @@ TEST(QuestionWindow, clicksWaitTheRevealAndTheFirstClickFreezesTheCountdown)
     EXPECT_FALSE(w.Picture1.visible());
     d.advance(1000);
     EXPECT_TRUE(w.Picture1.visible());
-    EXPECT_EQ(d.board().Label16.caption(), " 200");
+    EXPECT_EQ(d.board().control("Label16").caption(), " 200");
     d.advance(4000);  // reset at 34, close at 35: one player, the message goes
     EXPECT_EQ(d.board().message(), "");
     EXPECT_EQ(d.board().turn(), 1);
@@ -210,7 +210,7 @@ TEST(QuestionWindow, aClickAfterTheRevealChangesNothing)
         d.advance(1000);  // tick 35
         EXPECT_FALSE(w.visible());
         EXPECT_EQ(d.board().turn(), 2);
-        EXPECT_EQ(d.board().Label16.caption(), c.balance);
+        EXPECT_EQ(d.board().control("Label16").caption(), c.balance);
         const game::CategoryStats s = d.results().stats(1, CategoryId::Quran);
         EXPECT_EQ(s.correct, c.counted == game::StatsField::Correct ? 1 : 0);
         EXPECT_EQ(s.wrong, c.counted == game::StatsField::Wrong ? 1 : 0);
@@ -259,11 +259,11 @@ TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
         d.startRound(2, "Option6");
         QuestionWindow& w = ask(d, CategoryId::Sira, true);
         EXPECT_TRUE(d.board().jewelPending());
-        EXPECT_FALSE(d.board().Picture113.visible());
+        EXPECT_FALSE(d.board().control("Picture113").visible());
         answerAfter(d, w, 2, right ? w.rightAnswer() : wrongLine(w));
         d.advance(2000);
-        EXPECT_EQ(d.board().Check100.visible(), right);
-        EXPECT_EQ(d.board().Label16.caption(), "000");
+        EXPECT_EQ(d.board().control("Check100").visible(), right);
+        EXPECT_EQ(d.board().control("Label16").caption(), "000");
         EXPECT_EQ(d.board().message(), right ? "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك"
                                              : "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ");
         d.advance(4000);
@@ -287,8 +287,8 @@ TEST(QuestionWindow, aJewelQuestionClearsTheMarkOfAnEarlierRightAnswer)
         answerAfter(d, w, 0, w.rightAnswer());
         d.advance(6000);
         ASSERT_TRUE(d.takeJewel());
-        ASSERT_EQ(d.board().Label16.caption(), " 1000");
-        ASSERT_TRUE(d.board().Check100.visible());
+        ASSERT_EQ(d.board().control("Label16").caption(), " 1000");
+        ASSERT_TRUE(d.board().control("Check100").visible());
 
         QuestionWindow& again = ask(d, CategoryId::Hadith, true);
         if (answered) {
@@ -297,13 +297,13 @@ TEST(QuestionWindow, aJewelQuestionClearsTheMarkOfAnEarlierRightAnswer)
         } else {
             d.advance(32'000);
         }
-        EXPECT_FALSE(d.board().Check100.visible());
+        EXPECT_FALSE(d.board().control("Check100").visible());
         EXPECT_EQ(d.board().message(), answered ? "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة "
                                                 : "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة");
         d.advance(answered ? 4000 : 3000);
         ASSERT_TRUE(d.takeJewel());
-        EXPECT_EQ(d.board().Label16.caption(), " 1000");
-        EXPECT_EQ(d.board().Label9.caption(), " 2");
+        EXPECT_EQ(d.board().control("Label16").caption(), " 1000");
+        EXPECT_EQ(d.board().control("Label9").caption(), " 2");
         EXPECT_EQ(d.board().message(), "الحظ وحده لايكفي،ضاعت الألف نقطة");
     }
 }
@@ -343,7 +343,7 @@ TEST(QuestionWindow, aCategoryClosesWhenItsBankIsUsedUp)
     d.openBook();
     EXPECT_FALSE(d.click("Form3", chooserLabel(CategoryId::AroundTheWorld)) && d.program.activeWindow() == w);
     EXPECT_TRUE(d.board().chooserOpen());
-    EXPECT_EQ(d.board().balance(1) + d.board().balance(2), 200.0 * size);
+    EXPECT_EQ(d.board().player(1).balance + d.board().player(2).balance, 200.0 * size);
 }
 
 // A time-out while a question is open closes its window at once: the
@@ -360,11 +360,11 @@ TEST(QuestionWindow, theEndOfTheRoundClosesAnOpenQuestionUncounted)
     d.advance(880'000);
     ASSERT_EQ(&ask(d, CategoryId::Sira), &w);
     d.advance(10'000);
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     ASSERT_TRUE(w.visible());
     ASSERT_LT(w.tickCount(), 31);
     d.advance(30'000);  // the time-out comes before the reveal
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_TRUE(d.results().Frame1.visible());
     EXPECT_FALSE(d.game.questionWindow(CategoryId::Sira).isOpen());
     EXPECT_TRUE(w.closed());
@@ -379,12 +379,12 @@ TEST(QuestionWindow, aWinFoundAtTheCloseEndsTheRound)
 {
     Driver d;
     d.startRound(1, "Option6");
-    d.board().Label9.setCaption(" 5");
-    d.board().Label16.setCaption(" 4800");
+    d.board().control("Label9").setCaption(" 5");
+    d.board().control("Label16").setCaption(" 4800");
     QuestionWindow& w = ask(d, CategoryId::WhoIsHe);
     answerAfter(d, w, 0, w.rightAnswer());
     d.advance(6000);
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_FALSE(d.game.questionWindow(CategoryId::WhoIsHe).isOpen());
     EXPECT_EQ(d.results().Label11.caption(), "5000");
     EXPECT_TRUE(d.results().Image8.visible());

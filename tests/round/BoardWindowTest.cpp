@@ -14,7 +14,7 @@ using testing_support::Driver;
 void withoutJewels(game::BoardWindow& b)
 {
     for (int n = 1; n <= game::kCellCount; ++n)
-        b.cellFlag(n).setVisible(false);
+        b.control(game::boardCell(n).flag).setVisible(false);
 }
 
 TEST(BoardCells, serpentineFromTheTopRightCorner)
@@ -48,12 +48,12 @@ TEST(BoardWindow, aFreshBoardShowsWhatTheSetupChose)
         ASSERT_TRUE(b.cell(n).visible());
     EXPECT_FALSE(b.chooserOpen());
     EXPECT_EQ(b.message(), "");
-    EXPECT_EQ(b.Label16.caption(), "000");
-    EXPECT_EQ(b.Label9.caption(), "0");
+    EXPECT_EQ(b.control("Label16").caption(), "000");
+    EXPECT_EQ(b.control("Label9").caption(), "0");
     EXPECT_FALSE(b.twoPlayers());
-    EXPECT_FALSE(b.Label8.visible());
-    EXPECT_EQ(b.Label8.left(), game::BoardWindow::kPlayer1Turn);
-    EXPECT_FALSE(b.Label2.visible());
+    EXPECT_FALSE(b.control("Label8").visible());
+    EXPECT_EQ(b.control("Label8").left(), game::BoardWindow::kPlayer1Turn);
+    EXPECT_FALSE(b.control("Label2").visible());
     EXPECT_EQ(b.left(), 60);
     EXPECT_EQ(b.top(), 60);
 }
@@ -67,9 +67,9 @@ TEST(BoardWindow, openingACellOpensTheChooserOverAllCells)
     const game::BoardWindow& b = d.board();
     EXPECT_FALSE(b.cell(10).visible());
     EXPECT_TRUE(b.chooserOpen());
-    EXPECT_FALSE(b.Picture113.visible());
+    EXPECT_FALSE(b.control("Picture113").visible());
     EXPECT_FALSE(b.jewelPending());
-    EXPECT_EQ(b.Label16.caption(), "000");
+    EXPECT_EQ(b.control("Label16").caption(), "000");
     EXPECT_EQ(b.message(), "");
     for (int n : {1, 3, 45, 85, 91})
         EXPECT_FALSE(d.click("Form3", game::boardCells()[static_cast<std::size_t>(n - 1)].control)) << n;
@@ -87,19 +87,19 @@ TEST(BoardWindow, aJewelCellShowsTheBannerAndKeepsTheOtherCellsShut)
     d.startRound(2);
     game::BoardWindow& b = d.board();
     withoutJewels(b);
-    b.cellFlag(3).setVisible(true);  // a jewel lies under cell 3
-    b.cellFlag(4).setVisible(true);
+    b.control(game::boardCell(3).flag).setVisible(true);  // a jewel lies under cell 3
+    b.control(game::boardCell(4).flag).setVisible(true);
     d.click("Form3", "Picture109");
-    EXPECT_TRUE(b.Picture113.visible());
+    EXPECT_TRUE(b.control("Picture113").visible());
     EXPECT_TRUE(b.jewelPending());
     // With a jewel pending a cell click changes nothing, wherever it lands.
-    b.Frame5.setVisible(false);
+    b.control("Frame5").setVisible(false);
     d.click("Form3", "Picture4");
     d.click("Form3", "Picture50");
     EXPECT_TRUE(b.cell(4).visible());
     EXPECT_TRUE(b.cell(50).visible());
     EXPECT_FALSE(b.chooserOpen());
-    b.Check99.setVisible(false);  // the jewel taken
+    b.control("Check99").setVisible(false);  // the jewel taken
     d.click("Form3", "Picture4");
     EXPECT_FALSE(b.cell(4).visible());
     EXPECT_TRUE(b.jewelPending());

@@ -21,10 +21,10 @@ struct Board {
 void setUp(Driver& d, const Board& b)
 {
     d.startRound(b.players, "Option6", "Ahmad", "Sara");
-    d.board().Label9.setCaption(b.jewels1);
-    d.board().Label16.setCaption(b.balance1);
-    d.board().Label6.setCaption(b.jewels2);
-    d.board().Label5.setCaption(b.balance2);
+    d.board().control("Label9").setCaption(b.jewels1);
+    d.board().control("Label16").setCaption(b.balance1);
+    d.board().control("Label6").setCaption(b.jewels2);
+    d.board().control("Label5").setCaption(b.balance2);
 }
 
 TEST(EndOfRoundCheck, decidesTheWinnerByJewelsAndBalances)
@@ -41,7 +41,7 @@ TEST(EndOfRoundCheck, decidesTheWinnerByJewelsAndBalances)
         d.click("Form3", "Image2");  // the exit confirmation's back activates the board
         d.click("Form15", "Label1");
         SCOPED_TRACE(testing::Message() << b.players << b.jewels1 << b.balance1 << b.jewels2 << b.balance2);
-        ASSERT_EQ(d.game.Form3.isOpen(), b.winner == 0);
+        ASSERT_EQ(d.game.windows().Form3.isOpen(), b.winner == 0);
         if (b.winner == 0)
             continue;
         const game::ResultsWindow& r = d.results();
@@ -71,15 +71,15 @@ TEST(EndOfRoundCheck, aPendingJewelBlocksTheActivationButNotTheClock)
         SCOPED_TRACE(testing::Message() << b.players << " players, winner " << b.winner);
         Driver d;
         setUp(d, b);
-        d.board().Check99.setVisible(true);
+        d.board().control("Check99").setVisible(true);
         ASSERT_TRUE(d.click("Form3", "Image2"));
         ASSERT_TRUE(d.click("Form15", "Label1"));  // back: the board's activation
         ASSERT_EQ(d.program.activeWindow(), &d.board());
-        ASSERT_TRUE(d.game.Form3.isOpen());
-        EXPECT_FALSE(d.game.Form1.isOpen());
+        ASSERT_TRUE(d.game.windows().Form3.isOpen());
+        EXPECT_FALSE(d.game.windows().Form1.isOpen());
         d.board().startClock("900");
         d.advance(1000);
-        ASSERT_FALSE(d.game.Form3.isOpen());
+        ASSERT_FALSE(d.game.windows().Form3.isOpen());
         EXPECT_EQ(d.results().Label7.caption(), b.winner == 1 ? "Ahmad" : "Sara");
         EXPECT_EQ(d.results().Image8.visible(), b.players == 1);
     }

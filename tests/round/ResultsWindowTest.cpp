@@ -66,7 +66,7 @@ TEST(Statistics, theEndComputationAfterATimeOut)
 {
     Driver d;
     d.startRound(2, "Option3");
-    game::ResultsWindow& r = d.game.Form1();  // the first increment of a round creates the window
+    game::ResultsWindow& r = d.game.windows().Form1();  // the first increment of a round creates the window
     EXPECT_FALSE(d.board().enabled());
     d.board().setEnabled(true);
     const struct {
@@ -118,7 +118,7 @@ TEST(Statistics, aTwoPlayerWinComputesBothPlayersRecords)
 {
     Driver d;
     d.startRound(2, "Option6", "Ahmad", "Sara");
-    game::ResultsWindow& r = d.game.Form1();
+    game::ResultsWindow& r = d.game.windows().Form1();
     d.board().setEnabled(true);
     const std::vector<Row> rows = {
         {1, CategoryId::Quran, 1, 2, 1, "4", "50"},
@@ -128,11 +128,11 @@ TEST(Statistics, aTwoPlayerWinComputesBothPlayersRecords)
     };
     for (const Row& row : rows)
         count(r, row.player, row.id, row.unanswered, row.correct, row.wrong);
-    d.board().Label6.setCaption(" 5");
-    d.board().Label5.setCaption(" 900");
+    d.board().control("Label6").setCaption(" 5");
+    d.board().control("Label5").setCaption(" 900");
     d.click("Form3", "Image2");
     d.click("Form15", "Label1");  // the activation finds player 2 the winner
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     ASSERT_TRUE(r.Image7.visible());
     ASSERT_TRUE(d.click("Form1", "Image7"));
     EXPECT_TRUE(r.Frame5.visible());
@@ -160,14 +160,14 @@ TEST(Statistics, aOnePlayerWinComputesPlayerOnesRecordsOnceOnly)
 {
     Driver d;
     d.startRound(1, "Option6");
-    game::ResultsWindow& r = d.game.Form1();
+    game::ResultsWindow& r = d.game.windows().Form1();
     d.board().setEnabled(true);
     count(r, 1, CategoryId::Quran, 1, 1, 0);
-    d.board().Label9.setCaption(" 5");
-    d.board().Label16.setCaption(" 5200");
+    d.board().control("Label9").setCaption(" 5");
+    d.board().control("Label16").setCaption(" 5200");
     d.click("Form3", "Image2");
     d.click("Form15", "Label1");  // the activation finds the winner
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_EQ(r.Label11.caption(), "5200");
     // A count that no one-player round has: the one-player computation leaves it alone.
     count(r, 2, CategoryId::Quran, 1, 0, 0);
@@ -218,7 +218,7 @@ TEST(HelpPages, theRoundCanTimeOutOverTheHelpPages)
     d.startRound(2, "Option3");
     d.click("Form3", "Image3");
     d.advance(901'000);
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
     EXPECT_FALSE(d.click("Form1", "Label9"));  // covered by the end-of-round page
 }
 
@@ -226,17 +226,18 @@ TEST(ResultsWindow, aNewRoundOpensTheSetupWithoutSplashAndFreshCounts)
 {
     Driver d;
     d.startRound(2, "Option3");
-    count(d.game.Form1(), 1, CategoryId::Quran, 0, 3, 0);
+    const std::uint64_t firstBoard = d.board().id();
+    count(d.game.windows().Form1(), 1, CategoryId::Quran, 0, 3, 0);
     d.board().setEnabled(true);
     d.advance(901'000);
     ASSERT_TRUE(d.click("Form1", "Label4"));
     EXPECT_FALSE(d.isOpen("Form1"));
     ASSERT_TRUE(d.isOpen("Form2"));
     EXPECT_FALSE(d.visible("Form2", "Picture13"));
-    EXPECT_FALSE(d.game.Form2().Option1.selected());
+    EXPECT_FALSE(d.game.windows().Form2().Option1.selected());
     d.startRound(1, "Option4");
-    EXPECT_EQ(d.board().serial(), 2);
-    EXPECT_EQ(d.game.Form1().stats(1, CategoryId::Quran).correct, 0);
+    EXPECT_NE(d.board().id(), firstBoard);
+    EXPECT_EQ(d.game.windows().Form1().stats(1, CategoryId::Quran).correct, 0);
 }
 
 TEST(ResultsWindow, theExitEntryEndsTheProgramAtOnce)
@@ -262,7 +263,7 @@ TEST(ExitConfirmation, disablesTheBoardWhileTheRoundGoesOn)
     EXPECT_FALSE(d.click("Form3", "Picture1") && !d.board().cell(1).visible());
     EXPECT_TRUE(d.board().cell(1).visible());
     d.advance(5000);
-    EXPECT_EQ(d.board().Label38.caption(), " 56");
+    EXPECT_EQ(d.board().control("Label38").caption(), " 56");
     ASSERT_TRUE(d.click("Form15", "Label3"));
     EXPECT_TRUE(d.program.ended());
 }

@@ -29,21 +29,21 @@ TEST(RoundClock, countsDownFromTheTimeChoice)
     for (const auto& row : rows) {
         d.advance(1000 * (row.tick - tick));
         tick = row.tick;
-        EXPECT_EQ(d.board().Label37.caption(), row.minutes) << row.tick;
-        EXPECT_EQ(d.board().Label38.caption(), row.seconds) << row.tick;
-        EXPECT_EQ(d.board().Label36.caption(), row.after) << row.tick;
+        EXPECT_EQ(d.board().control("Label37").caption(), row.minutes) << row.tick;
+        EXPECT_EQ(d.board().control("Label38").caption(), row.seconds) << row.tick;
+        EXPECT_EQ(d.board().control("Label36").caption(), row.after) << row.tick;
     }
     d.advance(1000);  // the 901st tick
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
 }
 
 TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
 {
     Driver d;
     d.startRound(2, "Option3", "<b>x</b>", "Sara");
-    d.board().Label9.setCaption(" 4");
+    d.board().control("Label9").setCaption(" 4");
     d.advance(901'000);
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     game::ResultsWindow& r = d.results();
     EXPECT_TRUE(r.visible());
     EXPECT_EQ(d.program.activeWindow(), &r);
@@ -72,9 +72,9 @@ TEST(RoundClock, withoutTimeChoiceTheBoardTimesOutOnTheTick1802)
     d.advance(15'000);
     d.click("Form2", "Option2");
     d.advance(1'801'000);
-    EXPECT_TRUE(d.game.Form3.isOpen());
+    EXPECT_TRUE(d.game.windows().Form3.isOpen());
     d.advance(1000);
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
 }
 
 TEST(RoundClock, unlimitedStopsTheClockAndAChoiceStartsItAgain)
@@ -84,12 +84,12 @@ TEST(RoundClock, unlimitedStopsTheClockAndAChoiceStartsItAgain)
     d.click("Form2", "Option2");
     d.click("Form2", "Option6");
     d.advance(10'000'000);
-    EXPECT_EQ(d.board().Label37.caption(), "");
-    EXPECT_EQ(d.board().Label36.caption(), "1801");
+    EXPECT_EQ(d.board().control("Label37").caption(), "");
+    EXPECT_EQ(d.board().control("Label36").caption(), "1801");
     d.click("Form2", "Option5");
     d.advance(1000);
-    EXPECT_EQ(d.board().Label37.caption(), " 45");
-    EXPECT_EQ(d.board().Label38.caption(), " 0");
+    EXPECT_EQ(d.board().control("Label37").caption(), " 45");
+    EXPECT_EQ(d.board().control("Label38").caption(), " 0");
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(SetupWindow, doneDoesNothingUntilBothGroupsAreChosen)
     Driver d;
     d.advance(15'000);
     d.click("Form2", "Label11");
-    EXPECT_FALSE(d.game.Form3.isOpen());
+    EXPECT_FALSE(d.game.windows().Form3.isOpen());
     d.click("Form2", "Option2");
     d.click("Form2", "Label11");
     EXPECT_TRUE(d.isOpen("Form2"));
@@ -56,11 +56,11 @@ TEST(SetupWindow, theFirstChoiceCreatesTheBoardHiddenInItsDesignState)
     d.click("Form2", "Option6");  // unlimited first
     const game::BoardWindow& b = d.board();
     EXPECT_FALSE(b.visible());
-    EXPECT_FALSE(b.Timer3.enabled());
-    EXPECT_TRUE(b.Label2.visible());
-    EXPECT_EQ(b.Label36.caption(), "1801");
+    EXPECT_FALSE(b.timer("Timer3").enabled());
+    EXPECT_TRUE(b.control("Label2").visible());
+    EXPECT_EQ(b.control("Label36").caption(), "1801");
     EXPECT_TRUE(b.twoPlayers());
-    EXPECT_FALSE(b.Label8.visible());
+    EXPECT_FALSE(b.control("Label8").visible());
 }
 
 TEST(SetupWindow, onePlayerThenTwoPlayers)
@@ -69,19 +69,19 @@ TEST(SetupWindow, onePlayerThenTwoPlayers)
     d.advance(15'000);
     d.type("Form2", "Text2", "Sara");
     d.click("Form2", "Option1");
-    auto& setup = d.game.Form2();
+    auto& setup = d.game.windows().Form2();
     EXPECT_EQ(setup.Text2.text(), "");
     EXPECT_FALSE(setup.Text2.enabled());
     EXPECT_FALSE(setup.Label3.enabled());
     EXPECT_FALSE(d.board().twoPlayers());
-    EXPECT_FALSE(d.board().Label8.visible());
+    EXPECT_FALSE(d.board().control("Label8").visible());
     d.click("Form2", "Label6");
     EXPECT_TRUE(setup.Option2.selected());
     EXPECT_TRUE(setup.Text2.enabled());
     EXPECT_TRUE(setup.Label3.enabled());
     EXPECT_EQ(setup.Text2.text(), "");
     EXPECT_TRUE(d.board().twoPlayers());
-    EXPECT_TRUE(d.board().Label8.visible());
+    EXPECT_TRUE(d.board().control("Label8").visible());
 }
 
 TEST(SetupWindow, theLastTimeChoiceDecidesTheClock)
@@ -92,35 +92,35 @@ TEST(SetupWindow, theLastTimeChoiceDecidesTheClock)
     d.advance(5000);
     d.click("Form2", "Option6");
     d.click("Form2", "Option4");
-    EXPECT_EQ(d.board().Label36.caption(), "1800");
-    EXPECT_TRUE(d.board().Timer3.enabled());
-    EXPECT_FALSE(d.board().Label2.visible());
+    EXPECT_EQ(d.board().control("Label36").caption(), "1800");
+    EXPECT_TRUE(d.board().timer("Timer3").enabled());
+    EXPECT_FALSE(d.board().control("Label2").visible());
     d.advance(3000);
     d.click("Form2", "Label8");  // the caption of the chosen option performs the choice again
-    EXPECT_EQ(d.board().Label36.caption(), "1800");
+    EXPECT_EQ(d.board().control("Label36").caption(), "1800");
 }
 
 TEST(SetupWindow, doneHandsTheNamesOverAsTyped)
 {
     Driver d;
     d.startRound(2, "Option5", "", "  ");
-    EXPECT_EQ(d.board().playerName(1), "");
-    EXPECT_EQ(d.board().playerName(2), "  ");
-    d.game.Form3().close();
+    EXPECT_EQ(d.board().player(1).name, "");
+    EXPECT_EQ(d.board().player(2).name, "  ");
+    d.game.windows().Form3().close();
 
     Driver e;
     const std::string longName(3000, 'x');
     e.startRound(1, "Option3", longName);
-    EXPECT_EQ(e.board().playerName(1), std::string(2400, 'x'));
-    EXPECT_EQ(e.board().playerName(2), "");
+    EXPECT_EQ(e.board().player(1).name, std::string(2400, 'x'));
+    EXPECT_EQ(e.board().player(2).name, "");
 
     // A character outside the basic plane as the 2400th unit does not fit
     // whole, and half of it is no character.
     Driver f;
     const std::string emoji = "\xF0\x9F\x98\x80";
     f.startRound(2, "Option3", std::string(2399, 'x') + emoji, std::string(2398, 'y') + emoji);
-    EXPECT_EQ(f.board().playerName(1), std::string(2399, 'x'));
-    EXPECT_EQ(f.board().playerName(2), std::string(2398, 'y') + emoji);
+    EXPECT_EQ(f.board().player(1).name, std::string(2399, 'x'));
+    EXPECT_EQ(f.board().player(2).name, std::string(2398, 'y') + emoji);
 }
 
 TEST(SetupWindow, onePlayerDoneSwitchesOffTheTwoPlayerJewelTimers)
@@ -128,12 +128,16 @@ TEST(SetupWindow, onePlayerDoneSwitchesOffTheTwoPlayerJewelTimers)
     Driver d;
     d.advance(15'000);
     d.click("Form2", "Option1");
-    for (forms::Timer* t : d.board().twoPlayerJewelTimers)
-        t->setEnabled(true);
+    for (const game::JewelDesign& j : game::kJewels)
+        if (j.twoPlayerJewel)
+            d.board().timer(j.timer).setEnabled(true);
     d.click("Form2", "Option3");
     d.click("Form2", "Label11");
-    for (forms::Timer* t : d.board().twoPlayerJewelTimers)
-        EXPECT_FALSE(t->enabled());
+    for (const game::JewelDesign& j : game::kJewels) {
+        if (j.twoPlayerJewel) {
+            EXPECT_FALSE(d.board().timer(j.timer).enabled()) << j.timer;
+        }
+    }
 }
 
 // The setup left open until the round clock runs out: the round ends on the
@@ -146,9 +150,9 @@ TEST(SetupWindow, aTimeOutWhileTheSetupIsOpenLeavesTheSetupUsable)
     d.click("Form2", "Option1");  // the board's clock counts from 1801
     d.click("Form2", "Option3");
     d.advance(900'000);
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     d.advance(1000);  // the 901st tick after the time choice
-    ASSERT_FALSE(d.game.Form3.isOpen());
+    ASSERT_FALSE(d.game.windows().Form3.isOpen());
     ASSERT_TRUE(d.isOpen("Form1"));
     EXPECT_EQ(d.results().Label78.caption(), "");
     EXPECT_EQ(d.results().Label122.caption(), "");
@@ -157,11 +161,11 @@ TEST(SetupWindow, aTimeOutWhileTheSetupIsOpenLeavesTheSetupUsable)
     d.type("Form2", "Text1", "Ahmad");
     d.click("Form2", "Label11");
     EXPECT_FALSE(d.isOpen("Form1"));  // closed first, as a new round closes it
-    ASSERT_TRUE(d.game.Form3.isOpen());
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
     EXPECT_FALSE(d.board().twoPlayers());
-    EXPECT_EQ(d.board().Label36.caption(), "900");
+    EXPECT_EQ(d.board().control("Label36").caption(), "900");
     EXPECT_TRUE(d.board().enabled());
-    EXPECT_EQ(d.board().playerName(1), "Ahmad");
+    EXPECT_EQ(d.board().player(1).name, "Ahmad");
 }
 
 } // namespace

@@ -171,11 +171,11 @@ struct BoardState {
         BoardState s;
         s.two = b.twoPlayers();
         s.pending = b.jewelPending();
-        s.answeredRight = b.Check100.visible();
-        s.turn = b.Label8.left();
+        s.answeredRight = b.control("Check100").visible();
+        s.turn = b.control("Label8").left();
         for (int p : {1, 2}) {
-            s.balance[static_cast<std::size_t>(p)] = b.balance(p);
-            s.jewels[static_cast<std::size_t>(p)] = b.jewelCount(p);
+            s.balance[static_cast<std::size_t>(p)] = b.player(p).balance;
+            s.jewels[static_cast<std::size_t>(p)] = b.player(p).jewels;
         }
         return s;
     }
@@ -252,9 +252,9 @@ private:
                 auto original = w->Timer2.onTick;
                 w->Timer2.onTick = [this, w, original] { evaluationTick(*w, original); };
             }
-        if (BoardWindow* b = d().game.Form3.ifOpen(); b && watched_.insert(b->id()).second) {
-            auto clock = b->Timer3.onTick;
-            b->Timer3.onTick = [this, b, clock] { clockTick(*b, clock); };
+        if (BoardWindow* b = d().game.windows().Form3.ifOpen(); b && watched_.insert(b->id()).second) {
+            auto clock = b->timer("Timer3").onTick;
+            b->timer("Timer3").onTick = [this, b, clock] { clockTick(*b, clock); };
             for (const game::JewelDesign& j : game::kJewels) {
                 forms::Control& jewel = b->control(j.picture);
                 auto original = jewel.onClick;
@@ -271,8 +271,8 @@ private:
                    const std::string& name2, const char* where)
     {
         const int winner = checked.winner(pendingJewelTest);
-        const bool ended = !d().game.Form3.isOpen();
-        const ResultsWindow* r = d().game.Form1.ifOpen();
+        const bool ended = !d().game.windows().Form3.isOpen();
+        const ResultsWindow* r = d().game.windows().Form1.ifOpen();
         const bool certificate = ended && r && r->Frame4.visible();
         if (!winner) {
             if (certificate)
@@ -293,9 +293,9 @@ private:
 
     void evaluationTick(QuestionWindow& w, const std::function<void()>& original)
     {
-        BoardWindow* b = d().game.Form3.ifOpen();
+        BoardWindow* b = d().game.windows().Form3.ifOpen();
         const BoardState before = b ? BoardState::of(*b) : BoardState{};
-        const std::string name1 = b ? b->playerName(1) : "", name2 = b ? b->playerName(2) : "";
+        const std::string name1 = b ? b->player(1).name : "", name2 = b ? b->player(2).name : "";
         const double speed = forms::readNumber(w.Label7.caption());
         const bool closing = forms::readNumber(w.Label8.caption()) + 1 == 35;
         original();
@@ -306,11 +306,11 @@ private:
         if (w.closed()) {
             // Only a win found by the board's activation at the close ends
             // the round inside the evaluation clock.
-            if (b && !d().game.Form3.isOpen() && d().game.Form1.isOpen() && d().results().Frame4.visible())
+            if (b && !d().game.windows().Form3.isOpen() && d().game.windows().Form1.isOpen() && d().results().Frame4.visible())
                 reached_[WinAtAQuestionsClose] = true;
             return;
         }
-        if (!b || d().game.Form3.ifOpen() != b)
+        if (!b || d().game.windows().Form3.ifOpen() != b)
             return;
         const BoardState after = BoardState::of(*b);
         const int tick = w.tickCount();
@@ -380,11 +380,11 @@ private:
             if (const QuestionWindow* w = d().game.questionWindow(id).ifOpen())
                 questionOpen = questionOpen || w->Timer2.enabled();
         const BoardState before = BoardState::of(b);
-        const std::string name1 = b.playerName(1), name2 = b.playerName(2);
+        const std::string name1 = b.player(1).name, name2 = b.player(2).name;
         const bool timeOut = b.remainingSeconds() == 0;
         original();
         expectEnd(before, false, name1, name2, "the round clock");
-        if (d().game.Form3.ifOpen() == &b) {
+        if (d().game.windows().Form3.ifOpen() == &b) {
             const BoardState after = BoardState::of(b);
             if (after.balance != before.balance || after.jewels != before.jewels)
                 ADD_FAILURE() << "the round clock changed a balance or a jewel count";
@@ -403,7 +403,7 @@ private:
     void jewelClick(BoardWindow& b, const std::function<void()>& original)
     {
         const BoardState before = BoardState::of(b);
-        const std::string name1 = b.playerName(1), name2 = b.playerName(2);
+        const std::string name1 = b.player(1).name, name2 = b.player(2).name;
         const int finder = before.two ? before.onTurn() : 1;
         const bool handOver = before.pending && before.two && before.jewels[static_cast<std::size_t>(finder)] == 5;
         BoardState expected = before;
@@ -421,7 +421,7 @@ private:
             reached_[HandOver] = true;
         // The check after a jewel reads the board as the jewel rules left it.
         expectEnd(expected, false, name1, name2, "the check after a jewel");
-        if (d().game.Form3.ifOpen() != &b) {
+        if (d().game.windows().Form3.ifOpen() != &b) {
             reached_[WinInAJewelClick] = true;
             return;
         }
@@ -444,7 +444,7 @@ private:
     // The counts belong to one results window; a new one starts from zero.
     void adoptResultsWindow()
     {
-        const ResultsWindow* r = d().game.Form1.ifOpen();
+        const ResultsWindow* r = d().game.windows().Form1.ifOpen();
         if (!r || r->id() == resultsId_)
             return;
         resultsId_ = r->id();
@@ -519,7 +519,7 @@ private:
         if (board_.id == b.id())
             return board_;
         board_.id = b.id();
-        board_.panel = {b.Frame4.left(), b.Frame4.top()};
+        board_.panel = {b.control("Frame4").left(), b.control("Frame4").top()};
         for (const game::BoardCell& c : game::boardCells()) {
             board_.cell[static_cast<std::size_t>(c.number)] = &b.cell(c.number);
             board_.flag[static_cast<std::size_t>(c.number)] = &b.cellFlag(c.number);
@@ -555,12 +555,12 @@ private:
             }
         if (boards > 1 || setups > 1 || confirmations > 1 || questionsShown > 1)
             ADD_FAILURE() << "windows open twice, or two questions at once";
-        if (const BoardWindow* b = d().game.Form3.ifOpen()) {
+        if (const BoardWindow* b = d().game.windows().Form3.ifOpen()) {
             const BoardControls& c = controlsOf(*b);
             if (questionsShown == 1 && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under a question";
-            if (b->Label8.left() != BoardWindow::kPlayer1Turn && b->Label8.left() != BoardWindow::kPlayer2Turn)
-                ADD_FAILURE() << "the turn marker stands at " << b->Label8.left();
+            if (b->control("Label8").left() != BoardWindow::kPlayer1Turn && b->control("Label8").left() != BoardWindow::kPlayer2Turn)
+                ADD_FAILURE() << "the turn marker stands at " << b->control("Label8").left();
             if (b->remainingSeconds() < 0 || b->remainingSeconds() > 2700)
                 ADD_FAILURE() << "remaining seconds " << b->remainingSeconds();
             // Every placed jewel lies under a cell of its own, and those
@@ -588,11 +588,11 @@ private:
                 ADD_FAILURE() << flagged << " flagged cells for " << placed << " placed jewels";
             if (inSight != (b->jewelPending() ? 1 : 0))
                 ADD_FAILURE() << inSight << " jewels in sight, " << (b->jewelPending() ? "one" : "none") << " pending";
-            if (b->visible() && !b->twoPlayers() && b->jewelCount(1) > 5)
-                ADD_FAILURE() << "a single player with " << b->jewelCount(1) << " jewels";
-            if (b->visible() && b->Label8.visible() != b->twoPlayers())
+            if (b->visible() && !b->twoPlayers() && b->player(1).jewels > 5)
+                ADD_FAILURE() << "a single player with " << b->player(1).jewels << " jewels";
+            if (b->visible() && b->control("Label8").visible() != b->twoPlayers())
                 ADD_FAILURE() << "the turn marker shows in a one-player round, or hides in a two-player one";
-            if (b->visible() && d().game.Form15.isOpen() && d().game.Form15.ifOpen()->visible() && b->enabled())
+            if (b->visible() && d().game.windows().Form15.isOpen() && d().game.windows().Form15.ifOpen()->visible() && b->enabled())
                 ADD_FAILURE() << "the board takes clicks under the exit confirmation";
             for (CategoryId id : banks::kAllCategories)
                 if (!c.chooser[static_cast<std::size_t>(banks::index(id))]->enabled()) {
@@ -602,7 +602,7 @@ private:
                         ADD_FAILURE() << banks::categoryName(id) << " closed before its bank was used up";
                 }
         }
-        if (const ResultsWindow* r = d().game.Form1.ifOpen()) {
+        if (const ResultsWindow* r = d().game.windows().Form1.ifOpen()) {
             if (r->Frame1.visible() && r->Picture6.visible() == r->Picture7.visible())
                 ADD_FAILURE() << "the end-of-round page shows both of its pictures, or neither";
             // The cells change only by a scored question or on the results
@@ -680,7 +680,7 @@ private:
             leaveResults();
         } else if (shown("Form2")) {
             setUp();
-        } else if (d().game.Form3.isOpen() && d().board().visible()) {
+        } else if (d().game.windows().Form3.isOpen() && d().board().visible()) {
             playBoard();
         } else {
             waitForNextTick();
@@ -768,7 +768,7 @@ private:
 
     bool finderHoldsFive() const
     {
-        return finder() && d().game.Form3.isOpen() && d().board().jewelCount(finder()) >= 5;
+        return finder() && d().game.windows().Form3.isOpen() && d().board().player(finder()).jewels >= 5;
     }
 
     void playBoard()
@@ -807,7 +807,7 @@ private:
 
     void openBook()
     {
-        if (!d().game.Form3.isOpen())
+        if (!d().game.windows().Form3.isOpen())
             return;
         const BoardWindow& b = d().board();
         const Plan& p = plan();
@@ -833,7 +833,7 @@ private:
         if (any.empty()) {
             // Every book is open: a round with a clock runs out; one without
             // a clock has nothing left, and the players leave.
-            if (b.Timer3.enabled())
+            if (b.timer("Timer3").enabled())
                 wait(60'000);
             else if (click("Form3", "Image2"))
                 click("Form15", "Label3");
@@ -869,7 +869,7 @@ private:
             waitForNextTick();  // the draw
             return;
         }
-        if (!w.Frame1.visible() || answered_ == key(w) || !d().game.Form3.isOpen()) {
+        if (!w.Frame1.visible() || answered_ == key(w) || !d().game.windows().Form3.isOpen()) {
             // Answered, or left unanswered: the clock runs to the close.
             while (w.visible() && !w.closed() && !d().program.ended() && !::testing::Test::HasFailure())
                 wait(1000);
@@ -919,7 +919,7 @@ private:
     void leaveResults()
     {
         const ResultsWindow& r = d().results();
-        if (d().game.Form3.isOpen() && r.Frame2.visible() && !r.Frame4.visible() && !r.Frame1.visible()) {
+        if (d().game.windows().Form3.isOpen() && r.Frame2.visible() && !r.Frame4.visible() && !r.Frame1.visible()) {
             click("Form1", "Label9");  // back from the help pages
             return;
         }

@@ -87,7 +87,7 @@ bool Driver::takeJewel()
 {
     for (const game::JewelDesign& j : game::kJewels)
         if (board().control(j.picture).visible())
-            if (const int cell = game::cellOf(board(), j); cell && !board().cell(cell).visible())
+            if (const int cell = board().jewelCell(j); cell && !board().cell(cell).visible())
                 return click("Form3", j.picture);
     return false;
 }
@@ -102,17 +102,17 @@ game::QuestionWindow* Driver::chooseCategory(banks::CategoryId id)
     return w && w->Frame1.visible() ? w : nullptr;
 }
 
-game::BoardWindow& Driver::board() const
+game::BoardWindow& Driver::board()
 {
-    auto* b = game.Form3.ifOpen();
+    auto* b = game.windows().Form3.ifOpen();
     if (!b)
         throw std::logic_error("no board is open");
     return *b;
 }
 
-game::ResultsWindow& Driver::results() const
+game::ResultsWindow& Driver::results()
 {
-    auto* r = game.Form1.ifOpen();
+    auto* r = game.windows().Form1.ifOpen();
     if (!r)
         throw std::logic_error("no results window is open");
     return *r;

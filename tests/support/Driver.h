@@ -3,7 +3,7 @@
 #include "banks/CategoryId.h"
 #include "forms/Program.h"
 #include "forms/Window.h"
-#include "round/Game.h"
+#include "game/Game.h"
 
 #include <cstdint>
 #include <string>
@@ -51,8 +51,8 @@ public:
     // did not take the click.
     game::QuestionWindow* chooseCategory(banks::CategoryId id);
 
-    game::BoardWindow& board() const;
-    game::ResultsWindow& results() const;
+    game::BoardWindow& board();
+    game::ResultsWindow& results();
 };
 
 } // namespace testing_support

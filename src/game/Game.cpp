@@ -1,36 +1,34 @@
-#include "round/Game.h"
+#include "game/Game.h"
 
+#include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
-#include "round/BoardWindow.h"
-#include "round/ExitConfirmWindow.h"
-#include "round/ResultsWindow.h"
 #include "round/SetupWindow.h"
 
 namespace game {
 
-Game::Game(forms::Program& program)
-    : Form1(program, [this] { return std::make_unique<ResultsWindow>(*this); }),
-      Form2(program, [this] { return std::make_unique<SetupWindow>(*this); }),
-      Form3(program, [this] { return std::make_unique<BoardWindow>(*this, ++boardsCreated_); }),
-      Form15(program, [this] { return std::make_unique<ExitConfirmWindow>(*this); }),
-      program_(program)
+Game::Game(forms::Program& program) : windows_(program)
 {
     for (const QuestionWindowDesign& d : kQuestionWindows)
         questionWindows_[static_cast<std::size_t>(banks::index(d.category))] =
             std::make_unique<forms::WindowSlot<QuestionWindow>>(
-                program, [this, &d] { return std::make_unique<QuestionWindow>(*this, d); });
+                program, [this, &d] { return std::make_unique<QuestionWindow>(windows_, d); });
+    windows_.openQuestion = [this](banks::CategoryId id) { questionWindow(id)().startDraw(); };
+    windows_.closeQuestionWindows = [this] { closeQuestionWindows(); };
+    windows_.placeJewel = placementTick;
+    windows_.collectJewel = collect;
+    windows_.withdrawTwoPlayerJewels = withdrawTwoPlayerJewels;
 }
+
+Game::~Game() = default;
 
 forms::WindowSlot<QuestionWindow>& Game::questionWindow(banks::CategoryId id)
 {
     return *questionWindows_[static_cast<std::size_t>(banks::index(id))];
 }
 
-Game::~Game() = default;
-
 void Game::start()
 {
-    program_.run([this] { Form2().show(); });
+    program().run([this] { windows_.Form2().show(); });
 }
 
 void Game::closeQuestionWindows()
