@@ -60,7 +60,8 @@ public:
     const Timer& timer(const std::string& name) const;
 
     // The topmost shown control under a point of the client area, or null.
-    Control* hitTest(Point p) const;
+    const Control* hitTest(Point p) const;
+    Control* hitTest(Point p);
     // A click at a point of the client area, as the player makes it: it
     // reaches the control under the point if that control, its containers
     // and the window are enabled.
