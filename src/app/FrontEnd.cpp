@@ -42,10 +42,19 @@ void FrontEnd::start()
         program_.advanceTo(clock_());
     game_.start();
     sync();
-    // Once the first window has been painted, while the splash shows, the
-    // faces of the later windows are set up.
+    // A moment after the first window has been painted, while the splash
+    // shows, the faces of the later windows are set up.
     if (clock_)
-        QTimer::singleShot(50, this, [] { warmFaces(); });
+        qApp->installEventFilter(this);
+}
+
+bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && dynamic_cast<WindowView*>(watched)) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(100, this, [] { warmFaces(); });
+    }
+    return false;
 }
 
 std::int64_t FrontEnd::now() const { return clock_() + skipped_; }
@@ -99,6 +108,23 @@ WindowView* FrontEnd::viewOf(const forms::Window& window) const
 
 void FrontEnd::sync()
 {
+    // Qt may hand back an event while the views are brought in step; what it
+    // changes is brought in step when this pass ends.
+    if (syncing_) {
+        resync_ = true;
+        return;
+    }
+    syncing_ = true;
+    do {
+        resync_ = false;
+        syncViews();
+    } while (resync_ && !program_.ended());
+    syncing_ = false;
+    scheduleNextTick();
+}
+
+void FrontEnd::syncViews()
+{
     if (program_.ended()) {
         for (auto& [id, view] : views_)
             dispose(std::move(view));
@@ -118,7 +144,7 @@ void FrontEnd::sync()
                                     return std::any_of(open.begin(), open.end(),
                                                        [&](const forms::Window* w) { return w->id() == windowId; });
                                 },
-                                [this] { sync(); }};
+                                [this] { sync(); }, [this] { return syncing_; }};
         std::uint64_t stacking = 0;
         for (forms::Window* w : windows) {
             auto& view = views_[w->id()];
@@ -154,7 +180,6 @@ void FrontEnd::sync()
             }
         }
     }
-    scheduleNextTick();
 }
 
 } // namespace app

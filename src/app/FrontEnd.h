@@ -44,7 +44,11 @@ public:
     void sync();
     WindowView* viewOf(const forms::Window& window) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void syncViews();
     std::int64_t now() const;
     // Runs what is due by now, so that the input that follows happens at its
     // real time and a timer it switches on is due one interval after it.
@@ -62,6 +66,8 @@ private:
     std::map<std::uint64_t, std::unique_ptr<WindowView>> views_;
     std::uint64_t syncedRevision_ = ~0ull;
     std::uint64_t stackedFor_ = ~0ull;
+    bool syncing_ = false;
+    bool resync_ = false;
 };
 
 } // namespace app

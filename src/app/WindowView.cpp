@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWindow>
 
 namespace app {
@@ -89,7 +90,14 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
                 QObject::connect(button, &QAbstractButton::toggled, button, [this, control](bool checked) {
                     if (!checked || control->selected())
                         return;
-                    input([&] { window_.program().run([control] { control->setSelected(true); }); });
+                    // A choice by the keyboard is a click on the option where
+                    // it shows, so that the model refuses it where it would
+                    // refuse the mouse: a hidden or covered option, a
+                    // disabled one, a question that has ended meanwhile.
+                    input([this, control] {
+                        if (const auto at = window_.visiblePoint(*control))
+                            window_.program().click(window_, at->x, at->y);
+                    });
                 });
                 w = button;
                 break;
@@ -120,7 +128,9 @@ void WindowView::build(const std::vector<std::unique_ptr<forms::Control>>& contr
                         edit->setText(whole);
                         edit->setCursorPosition(static_cast<int>(cursor < whole.size() ? cursor : whole.size()));
                     }
-                    input([&] { window_.program().typeText(window_, control->name().c_str(), whole.toStdString()); });
+                    input([this, control, typed = whole.toStdString()] {
+                        window_.program().typeText(window_, control->name().c_str(), typed);
+                    });
                 });
                 w = edit;
                 break;
@@ -145,9 +155,13 @@ bool WindowView::noteFrame()
 {
     // The window manager's title bar and border are known once the window
     // is shown; the model centres a titled window by its outer size.
-    if (!window_.titled() || !isVisible() || !windowHandle())
+    if (!isVisible() || !window_.titled() || !windowHandle())
         return false;
     const QMargins m = windowHandle()->frameMargins();
+    // A window just mapped has no frame yet; the size known from an earlier
+    // showing stands until the window manager gives it one.
+    if (m.isNull())
+        return false;
     const int left = window_.left(), top = window_.top();
     window_.program().setTitleFrame({(m.left() + m.right()) * forms::kTwipsPerPixel,
                                      (m.top() + m.bottom()) * forms::kTwipsPerPixel});
@@ -164,7 +178,7 @@ void WindowView::showEvent(QShowEvent* event)
 void WindowView::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (!window_.titled() || !isVisible())
+    if (!isVisible() || !window_.titled())
         return;
     if (noteFrame()) {
         placeAsDesigned();
@@ -263,11 +277,18 @@ void WindowView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const forms::Point at = twipsAt(event->position().toPoint());
-    input([&] { window_.program().click(window_, at.x, at.y); });
+    input([this, at] { window_.program().click(window_, at.x, at.y); });
 }
 
-void WindowView::input(const std::function<void()>& work)
+void WindowView::input(std::function<void()> work)
 {
+    // An input that arrives while the front end brings the views in step
+    // (a text box that commits its input method's text as it loses the
+    // focus) waits for the next pass of the event loop.
+    if (events_.busy()) {
+        QTimer::singleShot(0, this, [this, work = std::move(work)] { input(work); });
+        return;
+    }
     if (events_.beforeInput(windowId_))
         work();
     events_.afterEvent();

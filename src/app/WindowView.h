@@ -17,6 +17,8 @@ struct ViewEvents {
     std::function<bool(std::uint64_t windowId)> beforeInput;
     // Repaints what the input changed.
     std::function<void()> afterEvent;
+    // Whether the front end is bringing the views in step right now.
+    std::function<bool()> busy;
 };
 
 // The top-level widget of one model window: a real Qt widget for every
@@ -49,7 +51,7 @@ private:
     void placeAsDesigned();
     bool reachable(const forms::Control& control) const;
     // Runs one input of the player's, at its real time.
-    void input(const std::function<void()>& work);
+    void input(std::function<void()> work);
 
     forms::Window& window_;
     std::uint64_t windowId_;

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +130,26 @@ TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
     EXPECT_EQ(question.Label7.caption(), "30");  // 999 ms after the click
     pass(2);
     EXPECT_EQ(question.Label7.caption(), " 29");  // a second after the draw
+}
+
+TEST_F(RealClockTest, aKeyPressAfterTheQuestionEndedChoosesNothing)
+{
+    startTwoPlayerRound();
+    clickOn("Form3", "Picture45");
+    const auto& quran = game::kChooserEntries[static_cast<std::size_t>(banks::index(banks::CategoryId::Quran))];
+    clickOn("Form3", quran.label);
+    pass(1);
+    game::QuestionWindow& question = *frontEnd.game().questionWindow(banks::CategoryId::Quran).ifOpen();
+    for (int s = 0; s < 40 && question.Label8.caption() != " 33"; ++s)
+        pass(1000);
+    ASSERT_EQ(question.Label8.caption(), " 33");  // unanswered, revealed and scored
+    auto* option = view(question.name().c_str()).findChild<QRadioButton*>("Option2");
+    ASSERT_NE(option, nullptr);
+    option->setFocus();
+    now += 1000;  // tick 34, which puts the answers away, falls due as the key comes
+    QTest::keyClick(option, Qt::Key_Space);
+    EXPECT_FALSE(question.control("Option2").selected());
+    EXPECT_EQ(question.Label8.caption(), " 34");  // no second answer restarted the clock
 }
 
 TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
