@@ -340,8 +340,7 @@ void BoardWindow::Image2_Click()
 void BoardWindow::Image3_Click()
 {
     setEnabled(false);
-    windows_.Form1().Frame2.setVisible(true);
-    windows_.Form1().show();
+    windows_.Form1().presentHelp();
 }
 
 void BoardWindow::Timer3_Timer()
@@ -363,15 +362,7 @@ void BoardWindow::timeOut()
 {
     Label7.setCaption(" انتهــــــــى الوقـــــــــت");
     windows_.closeQuestionWindows();
-    windows_.Form1().Label78.setCaption(Label15.caption());
-    windows_.Form1().Label122.setCaption(Label3.caption());
-    if (!twoPlayers()) {
-        windows_.Form1().Label119.setVisible(false);
-        windows_.Form1().Label120.setVisible(false);
-    }
-    windows_.Form1().Frame1.setVisible(true);
-    windows_.Form1().Picture7.setVisible(true);
-    windows_.Form1().show();
+    windows_.Form1().presentEndOfRound(player(1).name, player(2).name, twoPlayers());
     close();
 }
 
@@ -392,18 +383,16 @@ bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
         return false;
 
     const PlayerState& won = winner == Winner::SecondOfTwo ? second : first;
+    const PlayerState& beaten = winner == Winner::SecondOfTwo ? first : second;
     ResultsWindow& results = windows_.Form1();
-    results.Label78.setCaption(Label15.caption());
-    results.Label122.setCaption(Label3.caption());
     if (winMessage)
         Label7.setCaption(winMessage);
-    results.Frame4.setVisible(true);
-    (winner == Winner::Alone ? results.Image8 : results.Image7).setVisible(true);
-    results.Label7.setCaption(won.name);
-    results.Label11.setCaption(forms::formatPlain(won.balance));
-    results.show();
-    if (winner != Winner::Alone)
-        results.Label15.setCaption(player(winner == Winner::SecondOfTwo ? 1 : 2).name);
+    results.presentCertificate({.winner = won.name,
+                                .balance = won.balance,
+                                .twoPlayers = winner != Winner::Alone,
+                                .rival = beaten.name,
+                                .player1 = first.name,
+                                .player2 = second.name});
     windows_.closeQuestionWindows();
     close();
     return true;

@@ -236,6 +236,42 @@ void ResultsWindow::load()
     centreOnScreen();
 }
 
+void ResultsWindow::writeHeadings(const std::string& player1, const std::string& player2)
+{
+    Label78.setCaption(player1);
+    Label122.setCaption(player2);
+}
+
+void ResultsWindow::presentCertificate(const Certificate& certificate)
+{
+    writeHeadings(certificate.player1, certificate.player2);
+    Frame4.setVisible(true);
+    (certificate.twoPlayers ? Image7 : Image8).setVisible(true);
+    Label7.setCaption(certificate.winner);
+    Label11.setCaption(forms::formatPlain(certificate.balance));
+    show();
+    if (certificate.twoPlayers)
+        Label15.setCaption(certificate.rival);
+}
+
+void ResultsWindow::presentEndOfRound(const std::string& player1, const std::string& player2, bool twoPlayers)
+{
+    writeHeadings(player1, player2);
+    if (!twoPlayers) {
+        Label119.setVisible(false);
+        Label120.setVisible(false);
+    }
+    Frame1.setVisible(true);
+    Picture7.setVisible(true);
+    show();
+}
+
+void ResultsWindow::presentHelp()
+{
+    Frame2.setVisible(true);
+    show();
+}
+
 CategoryStats ResultsWindow::stats(int player, banks::CategoryId category) const
 {
     const StatsCells& c = cellsOf(player, category);

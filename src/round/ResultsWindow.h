@@ -3,6 +3,8 @@
 #include "banks/CategoryId.h"
 #include "forms/Window.h"
 
+#include <string>
+
 namespace game {
 
 struct RoundWindows;
@@ -17,6 +19,16 @@ struct CategoryStats {
 
 enum class StatsField { Questions, Correct, Wrong };
 
+// What a win hands to the results window.
+struct Certificate {
+    std::string winner;
+    double balance;
+    bool twoPlayers;     // which of the two certificate pictures shows
+    std::string rival;   // the beaten player, in two-player rounds
+    std::string player1; // the statistics page's headings
+    std::string player2;
+};
+
 // The results window Form1: the certificate page that a win fills, the
 // statistics page, the end-of-round page that every round ends on, and the
 // help pages. From its creation in a round it also holds the round's
@@ -30,6 +42,12 @@ public:
     CategoryStats stats(int player, banks::CategoryId category) const;
     // A statistics increment: the cell read as a number, plus one, written back plain.
     void increment(int player, banks::CategoryId category, StatsField field);
+
+    // The pages that the board opens: the certificate after a win, the
+    // end-of-round page when the time runs out, the help pages.
+    void presentCertificate(const Certificate& certificate);
+    void presentEndOfRound(const std::string& player1, const std::string& player2, bool twoPlayers);
+    void presentHelp();
 
     // A winner was declared: the certificate page is filled.
     bool certificateIssued() const { return Frame4.visible(); }
@@ -61,6 +79,7 @@ protected:
     void load() override;
 
 private:
+    void writeHeadings(const std::string& player1, const std::string& player2);
     void endComputation(bool bothPlayers);
     void Image7_Click();
     void Image8_Click();
