@@ -137,7 +137,7 @@ struct Script {
         fail("no closed book %s a jewel is left", jewel ? "with" : "without");
     }
 
-    static const char* label(banks::CategoryId id) { return game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label; }
+    static const char* label(banks::CategoryId id) { return game::chooserEntry(id).label; }
 
     game::QuestionWindow& questionWindow(banks::CategoryId id)
     {

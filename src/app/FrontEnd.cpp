@@ -123,6 +123,23 @@ void FrontEnd::sync()
     scheduleNextTick();
 }
 
+bool FrontEnd::isOpen(std::uint64_t windowId) const
+{
+    const auto& open = program_.windows();
+    return std::any_of(open.begin(), open.end(), [&](const forms::Window* w) { return w->id() == windowId; });
+}
+
+ViewEvents FrontEnd::viewEvents()
+{
+    return {.beforeInput =
+                [this](std::uint64_t windowId) {
+                    catchUp();
+                    return isOpen(windowId);
+                },
+            .afterEvent = [this] { sync(); },
+            .busy = [this] { return syncing_; }};
+}
+
 void FrontEnd::syncViews()
 {
     if (program_.ended()) {
@@ -138,18 +155,11 @@ void FrontEnd::syncViews()
         // Windows that show come first and windows that go come last, so that
         // a hand-over never bares the desktop: the next window is on the
         // screen before the one it replaces leaves it.
-        const ViewEvents events{[this](std::uint64_t windowId) {
-                                    catchUp();
-                                    const auto& open = program_.windows();
-                                    return std::any_of(open.begin(), open.end(),
-                                                       [&](const forms::Window* w) { return w->id() == windowId; });
-                                },
-                                [this] { sync(); }, [this] { return syncing_; }};
         std::uint64_t stacking = 0;
         for (forms::Window* w : windows) {
             auto& view = views_[w->id()];
             if (!view)
-                view = std::make_unique<WindowView>(*w, events);
+                view = std::make_unique<WindowView>(*w, viewEvents());
             // A disabled window takes no click (the model decides that) but is
             // drawn as it is; only its own disabled controls are greyed.
             view->sync();
@@ -170,9 +180,7 @@ void FrontEnd::syncViews()
             if (!w->visible() && views_[w->id()]->isVisible())
                 views_[w->id()]->hide();
         for (auto it = views_.begin(); it != views_.end();) {
-            const bool open = std::any_of(windows.begin(), windows.end(),
-                                          [&](const forms::Window* w) { return w->id() == it->first; });
-            if (open) {
+            if (isOpen(it->first)) {
                 ++it;
             } else {
                 dispose(std::move(it->second));

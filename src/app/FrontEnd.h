@@ -14,6 +14,7 @@
 namespace app {
 
 class WindowView;
+struct ViewEvents;
 
 // Joins the game to Qt: mirrors every open window in a WindowView, repaints
 // what changed after each event, and advances the game's scheduler from a
@@ -49,6 +50,9 @@ protected:
 
 private:
     void syncViews();
+    // What each view asks of the front end around the player's input.
+    ViewEvents viewEvents();
+    bool isOpen(std::uint64_t windowId) const;
     std::int64_t now() const;
     // Runs what is due by now, so that the input that follows happens at its
     // real time and a timer it switches on is due one interval after it.

@@ -208,14 +208,14 @@ Control* Window::hitIn(const std::vector<std::unique_ptr<Control>>& controls, Po
     return nullptr;
 }
 
-Control* Window::hitTest(Point p)
+const Control* Window::hitTest(Point p) const
 {
     if (p.x < 0 || p.y < 0 || p.x >= width_ || p.y >= height_)
         return nullptr;
     return hitIn(controls_, p);
 }
 
-const Control* Window::hitTest(Point p) const { return const_cast<Window*>(this)->hitTest(p); }
+Control* Window::hitTest(Point p) { return const_cast<Control*>(static_cast<const Window&>(*this).hitTest(p)); }
 
 void Window::clickAt(Point p)
 {

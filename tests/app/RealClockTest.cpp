@@ -120,7 +120,7 @@ TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
         pass(1);
     pass(400);  // the round clock ticked 400 ms ago, and nothing has run since
     clickOn("Form3", "Picture45");
-    const auto& quran = game::kChooserEntries[static_cast<std::size_t>(banks::index(banks::CategoryId::Quran))];
+    const auto& quran = game::chooserEntry(banks::CategoryId::Quran);
     clickOn("Form3", quran.label);
     pass(1);  // the draw
     game::QuestionWindow& question = *frontEnd.game().questionWindow(banks::CategoryId::Quran).ifOpen();
@@ -136,7 +136,7 @@ TEST_F(RealClockTest, aKeyPressAfterTheQuestionEndedChoosesNothing)
 {
     startTwoPlayerRound();
     clickOn("Form3", "Picture45");
-    const auto& quran = game::kChooserEntries[static_cast<std::size_t>(banks::index(banks::CategoryId::Quran))];
+    const auto& quran = game::chooserEntry(banks::CategoryId::Quran);
     clickOn("Form3", quran.label);
     pass(1);
     game::QuestionWindow& question = *frontEnd.game().questionWindow(banks::CategoryId::Quran).ifOpen();

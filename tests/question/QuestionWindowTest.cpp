@@ -16,7 +16,7 @@ using banks::CategoryId;
 using game::QuestionWindow;
 using testing_support::Driver;
 
-const char* chooserLabel(CategoryId id) { return game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label; }
+const char* chooserLabel(CategoryId id) { return game::chooserEntry(id).label; }
 
 // Opens a book, picks the category and waits for the question.
 QuestionWindow& ask(Driver& d, CategoryId id, bool jewelBook = false)

@@ -37,7 +37,7 @@ struct Row {
 
 const game::StatsCells& cellsOf(int player, CategoryId id)
 {
-    const game::StatsRow& row = game::kStatsRows[static_cast<std::size_t>(banks::index(id))];
+    const game::StatsRow& row = banks::rowOf(game::kStatsRows, id);
     return player == 1 ? row.player1 : row.player2;
 }
 

@@ -135,7 +135,7 @@ const std::pair<const char*, const char*> kNames[] = {
 // The cells of the statistics page, as StatsField order reads them.
 const char* statsCell(int player, CategoryId id, int field)
 {
-    const game::StatsRow& row = game::kStatsRows[static_cast<std::size_t>(banks::index(id))];
+    const game::StatsRow& row = banks::rowOf(game::kStatsRows, id);
     const game::StatsCells& c = player == 1 ? row.player1 : row.player2;
     return field == 0 ? c.questions : field == 1 ? c.correct : field == 2 ? c.wrong : c.percent;
 }
@@ -857,7 +857,7 @@ private:
         CategoryId id = open[static_cast<std::size_t>(randomBelow(static_cast<int>(open.size())))];
         if (plan().oneCategory && b.chooserLabel(CategoryId::AroundTheWorld).enabled())
             id = CategoryId::AroundTheWorld;
-        const game::ChooserEntry& e = game::kChooserEntries[static_cast<std::size_t>(banks::index(id))];
+        const game::ChooserEntry& e = game::chooserEntry(id);
         click("Form3", chance(50) ? e.label : e.picture);
     }
 

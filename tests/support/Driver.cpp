@@ -94,7 +94,7 @@ bool Driver::takeJewel()
 
 game::QuestionWindow* Driver::chooseCategory(banks::CategoryId id)
 {
-    if (!click("Form3", game::kChooserEntries[static_cast<std::size_t>(banks::index(id))].label))
+    if (!click("Form3", game::chooserEntry(id).label))
         return nullptr;
     game::QuestionWindow* w = game.questionWindow(id).ifOpen();
     for (int ms = 0; w && ms < 100'000 && !w->Frame1.visible(); ++ms)
