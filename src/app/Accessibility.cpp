@@ -71,8 +71,9 @@ void exposeControl(QWidget& widget, const forms::Control& c)
 {
     installFactoryOnce();
     // A label without a labelling control reads its own caption as it
-    // changes; the others keep the name they are built with, since the
-    // captions and pictures that name them never change.
+    // changes. The others take their names here, when they are built and
+    // whenever they are brought in step: an answer's option is named by its
+    // line, whose caption changes with every question.
     if (c.kind() == forms::ControlKind::Label && c.labelledBy().empty())
         return;
     setName(widget, accessibleNameOf(c));

@@ -237,7 +237,9 @@ void WindowView::syncControls(const std::vector<std::unique_ptr<forms::Control>>
                 break;
             case ControlKind::OptionButton: {
                 // Whether the keyboard reaches it depends on the controls
-                // above it, so it is looked at every time.
+                // above it, and its name on the caption of its label, so it
+                // is looked at every time.
+                exposeControl(*w, c);
                 auto* button = static_cast<QRadioButton*>(w);
                 const QSignalBlocker quiet(button);  // bringing it in step is no choice of the player's
                 syncOption(*button, c, reachable(c) && c.enabledWithContainers() && window_.enabled());

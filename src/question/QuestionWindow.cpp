@@ -73,7 +73,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
                .cursor = Cursor::Answer, .font = fonts::arial(12, true), .alignment = Alignment::Right,
                .transparent = true});
         w.add({.kind = ControlKind::OptionButton, .name = optionNames[i], .parent = kPanel, .rect = options[i],
-               .cursor = Cursor::Answer, .backColour = kCyan});
+               .cursor = Cursor::Answer, .labelledBy = lineNames[i], .backColour = kCyan});
     }
     // Below the visible area: the category counter, the tick counter and
     // one asked flag for every slot of the bank.

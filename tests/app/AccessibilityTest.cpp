@@ -4,6 +4,7 @@
 #include "banks/CategoryId.h"
 #include "forms/Window.h"
 #include "jewels/Jewels.h"
+#include "question/QuestionWindow.h"
 #include "round/BoardWindow.h"
 #include "round/SetupWindow.h"
 
@@ -134,6 +135,27 @@ TEST_F(AccessibilityTest, aChosenOptionIsReportedCheckedAndTheOthersOfItsGroupNo
     EXPECT_TRUE(accessible("Form2", "Option1").state().checked);
     EXPECT_FALSE(accessible(two).state().checked);
     EXPECT_FALSE(board().twoPlayers());  // the one-player choice ran
+}
+
+TEST_F(AccessibilityTest, anAnswersOptionIsNamedByTheAnswerOfTheQuestionOnShow)
+{
+    startTwoPlayerRound();
+    for (int round = 0; round < 2; ++round) {
+        int book = 1;
+        while (!board().cell(book).visible() || board().cellFlag(book).visible())
+            ++book;  // a closed book that hides no jewel
+        clickOn("Form3", board().cell(book).name());
+        clickOn("Form3", board().chooserLabel(banks::CategoryId::Quran).name());
+        frontEnd.skip(10);  // the draw
+        game::QuestionWindow& q = *frontEnd.game().questionWindow(banks::CategoryId::Quran).ifOpen();
+        for (int number = 2; number <= 4; ++number) {
+            const std::string option = q.answerOption(number).name();
+            EXPECT_EQ(accessible(q.name().c_str(), option).role(), QAccessible::RadioButton);
+            EXPECT_EQ(name(q.name().c_str(), option), QString::fromStdString(q.answerLine(number).caption()))
+                << option;
+        }
+        frontEnd.skip(36'000);  // the question closes; the next one asks another
+    }
 }
 
 TEST_F(AccessibilityTest, theSplashHidesTheSetupFromAScreenReaderUntilItGoes)
