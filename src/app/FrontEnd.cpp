@@ -1,6 +1,7 @@
 #include "app/FrontEnd.h"
 
 #include "app/Look.h"
+#include "app/NativeWindow.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
 
@@ -26,6 +27,14 @@ FrontEnd::FrontEnd(Time time) : game_(program_)
         const QSize size = screen->size();
         program_.setScreen({size.width() * forms::kTwipsPerPixel, size.height() * forms::kTwipsPerPixel});
     }
+    // A window that is never painted (one the window manager keeps off
+    // the screen) holds back the windows beneath it no longer than this.
+    paintWait_.setSingleShot(true);
+    paintWait_.setInterval(100);
+    connect(&paintWait_, &QTimer::timeout, this, [this] {
+        unpainted_.clear();
+        sync();
+    });
     ticker_.setSingleShot(true);
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, [this] { pump(); });
@@ -137,7 +146,87 @@ ViewEvents FrontEnd::viewEvents()
                     return isOpen(windowId);
                 },
             .afterEvent = [this] { sync(); },
-            .busy = [this] { return syncing_; }};
+            .busy = [this] { return syncing_; },
+            .painted = [this](std::uint64_t windowId) { painted(windowId); },
+            .pressed = [this](std::uint64_t windowId) { pressed(windowId); }};
+}
+
+QWidget* FrontEnd::viewShownUnder(const forms::Window& window) const
+{
+    if (window.shownOver().empty())
+        return nullptr;
+    for (const forms::Window* w : program_.windows())
+        if (w != &window && w->name() == window.shownOver())
+            return viewOf(*w);
+    return nullptr;
+}
+
+void FrontEnd::painted(std::uint64_t windowId)
+{
+    if (unpainted_.erase(windowId) && unpainted_.empty()) {
+        paintWait_.stop();
+        // The window just painted is on the screen: now the windows beneath
+        // it change, in a pass of their own.
+        QMetaObject::invokeMethod(this, [this] { sync(); }, Qt::QueuedConnection);
+    }
+}
+
+void FrontEnd::pressed(std::uint64_t windowId)
+{
+    // A window manager raises a window that is clicked, even one that takes
+    // no click; the windows that the game shows over it go back on top.
+    const auto& windows = program_.windows();
+    auto topmost = std::find_if(windows.rbegin(), windows.rend(), [](const forms::Window* w) { return w->visible(); });
+    if (topmost == windows.rend() || (*topmost)->id() == windowId)
+        return;
+    stackedFor_ = ~0ull;
+    QMetaObject::invokeMethod(this, [this] { sync(); }, Qt::QueuedConnection);
+}
+
+WindowView& FrontEnd::viewFor(forms::Window& w)
+{
+    auto& view = views_[w.id()];
+    if (!view)
+        view = std::make_unique<WindowView>(w, viewEvents());
+    return *view;
+}
+
+bool FrontEnd::showNewWindows()
+{
+    bool shown = false;
+    for (forms::Window* w : program_.windows()) {
+        WindowView& view = viewFor(*w);
+        if (!w->visible() || view.isVisible())
+            continue;
+        view.sync();
+        QWidget* over = viewShownUnder(*w);
+        prepareToShow(view, *w, over);
+        view.show();
+        justShown(view, *w, over);
+        shown = true;
+        // On the real event loop the windows beneath change only once this
+        // one has been painted, so that no frame shows them bare.
+        if (clock_)
+            unpainted_.insert(w->id());
+    }
+    return shown;
+}
+
+void FrontEnd::restack()
+{
+    const auto& windows = program_.windows();
+    std::uint64_t stacking = 0;
+    for (const forms::Window* w : windows)
+        stacking = stacking * 31 + w->id();
+    if (stacking == stackedFor_)
+        return;
+    stackedFor_ = stacking;
+    for (forms::Window* w : windows)
+        if (w->visible())
+            views_[w->id()]->raise();
+    if (const forms::Window* active = program_.activeWindow())
+        if (WindowView* v = viewOf(*active))
+            v->activateWindow();
 }
 
 void FrontEnd::syncViews()
@@ -150,33 +239,25 @@ void FrontEnd::syncViews()
         return;
     }
     if (program_.revision() != syncedRevision_) {
-        syncedRevision_ = program_.revision();
-        const auto& windows = program_.windows();
         // Windows that show come first and windows that go come last, so that
         // a hand-over never bares the desktop: the next window is on the
-        // screen before the one it replaces leaves it.
-        std::uint64_t stacking = 0;
-        for (forms::Window* w : windows) {
-            auto& view = views_[w->id()];
-            if (!view)
-                view = std::make_unique<WindowView>(*w, viewEvents());
-            // A disabled window takes no click (the model decides that) but is
-            // drawn as it is; only its own disabled controls are greyed.
-            view->sync();
-            if (w->visible() && !view->isVisible())
-                view->show();
-            stacking = stacking * 31 + w->id();
+        // screen before the one it replaces leaves it, and before anything
+        // changes beneath it.
+        if (showNewWindows() && !unpainted_.empty())
+            paintWait_.start();
+        if (!unpainted_.empty()) {
+            for (std::uint64_t id : unpainted_)
+                views_[id]->sync();
+            restack();
+            return;
         }
-        if (stacking != stackedFor_) {
-            stackedFor_ = stacking;
-            for (forms::Window* w : windows)
-                if (w->visible())
-                    views_[w->id()]->raise();
-            if (const forms::Window* active = program_.activeWindow())
-                if (WindowView* v = viewOf(*active))
-                    v->activateWindow();
-        }
-        for (forms::Window* w : windows)
+        syncedRevision_ = program_.revision();
+        // A disabled window takes no click (the model decides that) but is
+        // drawn as it is; only its own disabled controls are greyed.
+        for (forms::Window* w : program_.windows())
+            viewFor(*w).sync();
+        restack();
+        for (forms::Window* w : program_.windows())
             if (!w->visible() && views_[w->id()]->isVisible())
                 views_[w->id()]->hide();
         for (auto it = views_.begin(); it != views_.end();) {
@@ -187,7 +268,9 @@ void FrontEnd::syncViews()
                 it = views_.erase(it);
             }
         }
+        return;
     }
+    restack();
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace app {
 
@@ -50,6 +51,15 @@ protected:
 
 private:
     void syncViews();
+    WindowView& viewFor(forms::Window& window);
+    // Shows the views of windows that have just been shown; true if any.
+    bool showNewWindows();
+    // Stacks the views as the model stacks its windows, if that changed.
+    void restack();
+    // The view of the window that a window is shown over, if it is open.
+    QWidget* viewShownUnder(const forms::Window& window) const;
+    void painted(std::uint64_t windowId);
+    void pressed(std::uint64_t windowId);
     // What each view asks of the front end around the player's input.
     ViewEvents viewEvents();
     bool isOpen(std::uint64_t windowId) const;
@@ -68,6 +78,9 @@ private:
     QTimer ticker_;
     std::int64_t skipped_ = 0;
     std::map<std::uint64_t, std::unique_ptr<WindowView>> views_;
+    // Windows just shown that have not been painted yet.
+    std::set<std::uint64_t> unpainted_;
+    QTimer paintWait_;
     std::uint64_t syncedRevision_ = ~0ull;
     std::uint64_t stackedFor_ = ~0ull;
     bool syncing_ = false;

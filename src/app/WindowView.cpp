@@ -272,10 +272,12 @@ void WindowView::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture(window_.backgroundAsset()));
     }
+    events_.painted(windowId_);
 }
 
 void WindowView::mousePressEvent(QMouseEvent* event)
 {
+    events_.pressed(windowId_);
     if (event->button() != Qt::LeftButton)
         return;
     const forms::Point at = twipsAt(event->position().toPoint());

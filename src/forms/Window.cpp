@@ -126,7 +126,9 @@ Window::Window(Program& program, WindowDesign d)
       caption_(std::move(d.caption)),
       accessibleName_(d.accessibleName),
       backgroundAsset_(d.backgroundAsset),
-      toolWindow_(d.toolWindow)
+      toolWindow_(d.toolWindow),
+      shownOver_(d.shownOver),
+      inTaskBar_(d.inTaskBar)
 {
 }
 

@@ -26,6 +26,11 @@ struct WindowDesign {
     const char* accessibleName = "";  // what the window is in the game, as a screen reader names it
     const char* backgroundAsset = "";  // drawn from the top-left corner, unscaled
     bool toolWindow = false;
+    // The window that this one is shown over, while that window is open: the
+    // desktop keeps this one above it, and minimises and restores the two
+    // together.
+    const char* shownOver = "";
+    bool inTaskBar = true;
 };
 
 // A window of the game: it owns its controls and its timers. A window lives
@@ -97,6 +102,8 @@ public:
     const std::string& accessibleName() const { return accessibleName_; }
     const std::string& backgroundAsset() const { return backgroundAsset_; }
     bool toolWindow() const { return toolWindow_; }
+    const std::string& shownOver() const { return shownOver_; }
+    bool inTaskBar() const { return inTaskBar_; }
 
     bool visible() const { return visible_; }
     bool enabled() const { return enabled_; }
@@ -134,6 +141,8 @@ private:
     std::string accessibleName_;
     std::string backgroundAsset_;
     bool toolWindow_;
+    std::string shownOver_;
+    bool inTaskBar_;
     bool visible_ = false;
     bool enabled_ = true;
     bool closed_ = false;

@@ -93,7 +93,7 @@ bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::Questio
 QuestionWindow::QuestionWindow(RoundWindows& windows, const QuestionWindowDesign& d)
     : Window(windows.program, {.name = d.window, .clientWidth = 7200, .clientHeight = 4365, .left = 2460,
                               .top = d.windowTop, .backColour = d.windowColour, .accessibleName = d.accessibleName,
-                              .toolWindow = true}),
+                              .toolWindow = true, .shownOver = "Form3", .inTaskBar = false}),
       designed_(build(*this, d, banks::bankOf(d.category))),
       Frame1(control(kPanel)),
       Label1(control("Label1")),

@@ -159,7 +159,8 @@ bool build(forms::Window& w)
 
 BoardWindow::BoardWindow(RoundWindows& windows)
     : Window(windows.program, {.name = "Form3", .clientWidth = 11880, .clientHeight = 8880, .left = 60, .top = 60,
-                              .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true}),
+                              .backColour = kLightCyan, .accessibleName = "لوحة اللعب", .toolWindow = true,
+                              .inTaskBar = false}),
       designed_(build(*this)),
       Frame4(control("Frame4")),
       Frame5(control("Frame5")),

@@ -41,7 +41,8 @@ bool build(forms::Window& w)
 ExitConfirmWindow::ExitConfirmWindow(RoundWindows& windows)
     : Window(windows.program, {.name = "Form15", .clientWidth = 6645, .clientHeight = 1785,
                               .caption = std::string(39, ' ') + "زمرديا", .accessibleName = "تأكيد الخروج",
-                              .backgroundAsset = "exit_background", .toolWindow = true}),
+                              .backgroundAsset = "exit_background", .toolWindow = true,
+                              .shownOver = "Form3", .inTaskBar = false}),
       designed_(build(*this)),
       Label1(control("Label1")),
       Label3(control("Label3")),

@@ -188,7 +188,7 @@ const StatsCells& cellsOf(int player, banks::CategoryId category)
 
 ResultsWindow::ResultsWindow(RoundWindows& windows)
     : Window(windows.program, {.name = "Form1", .clientWidth = 11880, .clientHeight = 8880, .backColour = kWhite,
-                              .accessibleName = "النتائج"}),
+                              .accessibleName = "النتائج", .shownOver = "Form3"}),
       designed_(build(*this)),
       Frame5(control("Frame5")),
       Frame1(control("Frame1")),

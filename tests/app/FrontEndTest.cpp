@@ -117,6 +117,33 @@ TEST_F(FrontEndTest, theExitConfirmationHasATitleBarWithoutACloseBox)
     EXPECT_TRUE(view("Form3").windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
+// The windows that the game shows over the board belong to it, so that a
+// window manager keeps them above it and minimises and restores them with
+// it; a window that outlives the board stays on the screen.
+TEST_F(FrontEndTest, theWindowsShownOverTheBoardStandOverIt)
+{
+    startTwoPlayerRound(QStringLiteral("Ahmad"));
+    QWindow* board = view("Form3").windowHandle();
+    ASSERT_NE(board, nullptr);
+    clickOn("Form3", "Picture45");
+    clickOn("Form3", "Label10");  // the Quran
+    EXPECT_EQ(view("Form4").windowHandle()->transientParent(), board);
+    frontEnd.program().advance(36'000);  // the question ends unanswered
+    frontEnd.sync();
+    clickOn("Form3", "Image3");  // the help pages
+    EXPECT_EQ(view("Form1").windowHandle()->transientParent(), board);
+    clickOn("Form1", "Label9");  // back from the help pages
+    clickOn("Form3", "Image2");
+    EXPECT_EQ(view("Form15").windowHandle()->transientParent(), board);
+    // The round times out beneath the exit confirmation, which stays.
+    frontEnd.program().advance(46 * 60'000);
+    frontEnd.sync();
+    QApplication::processEvents();
+    EXPECT_FALSE(frontEnd.game().windows().Form3.isOpen());
+    EXPECT_TRUE(view("Form15").isVisible());
+    EXPECT_TRUE(view("Form1").isVisible());
+}
+
 // The jewel picture is drawn at its own size from the box's top-left corner,
 // inside its black frame; the box's grey shows in the strip beyond it.
 TEST_F(FrontEndTest, theJewelIconIsDrawnUnscaledOnItsGreyBox)

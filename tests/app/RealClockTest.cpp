@@ -12,12 +12,17 @@
 #include "round/SetupWindow.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Views.h"
 
@@ -163,6 +168,51 @@ TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
     QTimer::singleShot(10'000, &loop, [&] { loop.exit(7); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_TRUE(frontEnd.program().ended());
+}
+
+// Calls back with every event that any object of the program receives.
+struct EventSpy : QObject {
+    explicit EventSpy(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) { qApp->installEventFilter(this); }
+    ~EventSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        seen_(watched, event);
+        return false;
+    }
+    std::function<void(QObject*, QEvent*)> seen_;
+};
+
+// The category click shows the question window and closes the chooser: the
+// question window is painted before the board is repainted without its
+// chooser, so that no frame shows the bare board in between.
+TEST_F(RealClockTest, theQuestionWindowIsPaintedBeforeTheChooserLeavesTheBoard)
+{
+    startTwoPlayerRound();
+    clickOn("Form3", "Picture45");
+    QCoreApplication::processEvents();
+    QWidget* boardView = &view("Form3");
+    QWidget* chooser = boardView->findChild<QWidget*>("Frame5");
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    std::vector<std::string> seen;
+    auto note = [&](const std::string& what) {
+        if (seen.empty() || seen.back() != what)
+            seen.push_back(what);
+    };
+    EventSpy spy([&](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Paint) {
+            if (auto* v = dynamic_cast<app::WindowView*>(o); v && v->window().name() == "Form4")
+                note("question painted");
+            else if (o->isWidgetType() && static_cast<QWidget*>(o)->window() == boardView && !chooser->isVisible())
+                note("board repainted without its chooser");
+        }
+    });
+    clickOn("Form3", game::chooserEntry(banks::CategoryId::Quran).label);
+    for (int i = 0; i < 200 && seen.size() < 2; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        pass(1);
+    }
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(seen, (std::vector<std::string>{"question painted", "board repainted without its chooser"}));
 }
 
 } // namespace
