@@ -68,15 +68,20 @@ void PictureWidget::sync()
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (control_.kind() == forms::ControlKind::Picture)
-        painter.fillRect(rect(), toColour(control_.backColour()));
-    if (!control_.asset().empty()) {
-        const QPixmap p = control_.stretch() ? picture(control_.asset(), size()) : picture(control_.asset());
-        painter.drawPixmap(0, 0, p);
-    }
+    // A single-line border is a black line round the box; the back colour
+    // and the picture lie inside it, the picture from the inner top-left
+    // corner.
+    const QRect inner = control_.border() ? rect().adjusted(1, 1, -1, -1) : rect();
     if (control_.border()) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setClipRect(inner);
+    }
+    if (control_.kind() == forms::ControlKind::Picture)
+        painter.fillRect(inner, toColour(control_.backColour()));
+    if (!control_.asset().empty()) {
+        const QPixmap p = control_.stretch() ? picture(control_.asset(), inner.size()) : picture(control_.asset());
+        painter.drawPixmap(inner.topLeft(), p);
     }
 }
 

@@ -14,6 +14,15 @@
 
 namespace app {
 
+namespace {
+
+// How far ahead of the real clock the ticks of a 1 ms timer may run, and
+// how much wall time one pass of the event loop gives them.
+constexpr std::int64_t kFrameMs = 16;
+constexpr std::int64_t kFastBudgetMs = 8;
+
+} // namespace
+
 FrontEnd::FrontEnd(Time time) : game_(program_)
 {
     if (time == Time::Real) {
@@ -86,7 +95,25 @@ void FrontEnd::catchUp()
 void FrontEnd::pump()
 {
     catchUp();
+    runFastTimersAhead();
     sync();
+}
+
+void FrontEnd::runFastTimersAhead()
+{
+    // A 1 ms timer ticks as fast as ticks can be delivered: while one runs,
+    // it ticks again and again within this pass, without a repaint between
+    // its ticks, for a little wall time at most. Its ticks run ahead of the
+    // real clock by a frame at most, and so does anything else that falls
+    // due meanwhile. A draw that needs many tries shows its question within
+    // a frame.
+    if (!clock_)
+        return;
+    QElapsedTimer spent;
+    spent.start();
+    while (!program_.ended() && spent.elapsed() < kFastBudgetMs)
+        if (!program_.scheduler().tickFastTimer(now() + kFrameMs))
+            return;
 }
 
 void FrontEnd::scheduleNextTick()
@@ -98,7 +125,9 @@ void FrontEnd::scheduleNextTick()
         ticker_.stop();  // nothing runs: the program waits for a click and uses no time
         return;
     }
-    const qint64 delay = std::max<qint64>(0, *due - now());
+    // While a 1 ms timer runs, every pass of the event loop ticks it.
+    const bool fast = program_.scheduler().anyFastRunning();
+    const qint64 delay = fast ? 0 : std::max<qint64>(0, *due - now());
     ticker_.start(static_cast<int>(std::min<qint64>(delay, 1 << 30)));
 }
 

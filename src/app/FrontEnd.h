@@ -68,6 +68,7 @@ private:
     // real time and a timer it switches on is due one interval after it.
     void catchUp();
     void pump();
+    void runFastTimersAhead();
     void scheduleNextTick();
     static void dispose(std::unique_ptr<WindowView> view);
 

@@ -34,6 +34,24 @@ std::optional<std::int64_t> Scheduler::nextDue() const
     return std::nullopt;
 }
 
+bool Scheduler::anyFastRunning() const
+{
+    return std::any_of(running_.begin(), running_.end(), [](const Timer* t) { return t->interval_ == 1; });
+}
+
+bool Scheduler::tickFastTimer(std::int64_t latest)
+{
+    Timer* fast = nullptr;
+    for (Timer* t : running_)
+        if (t->interval_ == 1 && (!fast || t->due_ < fast->due_ || (t->due_ == fast->due_ && t->order_ < fast->order_)))
+            fast = t;
+    if (!fast)
+        return false;
+    fast->due_ = std::min(fast->due_, std::max(now_, latest));
+    advanceTo(fast->due_);
+    return true;
+}
+
 void Scheduler::advanceTo(std::int64_t time, bool coalesce)
 {
     while (Timer* t = earliest()) {

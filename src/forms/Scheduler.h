@@ -26,6 +26,11 @@ public:
     // The due time of the next tick, if any timer runs.
     std::optional<std::int64_t> nextDue() const;
     bool anyRunning() const { return !running_.empty(); }
+    // Ticks a 1 ms timer once more, as fast as ticks can be delivered: at
+    // its due time, or at the given time where it is due later, what falls
+    // due before it running first. False when no 1 ms timer runs.
+    bool tickFastTimer(std::int64_t latest);
+    bool anyFastRunning() const;
 
     // Delivers each tick, so that the owner can open an event scope around
     // it; returns false once the program has ended and nothing may run.

@@ -98,7 +98,7 @@ void buildPanel(forms::Window& w)
     w.add(balance("Label16", kPanel, {7080, 6480, 795, 285}));
     w.add(jewelCount("Label9", kPanel, {4920, 6240}));
     w.add({.kind = ControlKind::Picture, .name = "Picture92", .parent = kPanel, .rect = {4270, 6240, 615, 615},
-           .backColour = kGrey, .asset = "jewel"});
+           .backColour = kGrey, .border = true, .asset = "jewel"});
     w.add({.kind = ControlKind::Frame, .name = kSecondPlayer, .parent = kPanel, .rect = {120, 6120, 4095, 1065},
            .backColour = kLightCyan});
     w.add(nameLabel("Label3", kSecondPlayer, {0, 0}));

@@ -1,6 +1,7 @@
 #include "app/FrontEnd.h"
 #include "app/WindowView.h"
 #include "forms/Window.h"
+#include "round/BoardJewels.h"
 #include "round/BoardWindow.h"
 #include "round/SetupWindow.h"
 
@@ -144,20 +145,40 @@ TEST_F(FrontEndTest, theWindowsShownOverTheBoardStandOverIt)
     EXPECT_TRUE(view("Form1").isVisible());
 }
 
-// The jewel picture is drawn at its own size from the box's top-left corner,
-// inside its black frame; the box's grey shows in the strip beyond it.
-TEST_F(FrontEndTest, theJewelIconIsDrawnUnscaledOnItsGreyBox)
+// A jewel's box has a one-pixel black border; the jewel picture lies at its
+// own size one pixel in, inside its own black frame, and the box's grey
+// shows in the strip that it leaves inside the border. The ten jewels and
+// the icon between the jewel counters look alike.
+TEST_F(FrontEndTest, theJewelBoxesHaveABorderAndThePictureUnscaledInside)
 {
     startTwoPlayerRound(QStringLiteral("Ahmad"));
-    auto* icon = view("Form3").findChild<QWidget*>("Picture92");
-    ASSERT_NE(icon, nullptr);
-    const QImage image = icon->grab().toImage();
-    ASSERT_EQ(image.size(), QSize(41, 41));
-    for (const QPoint frame : {QPoint(0, 0), QPoint(37, 0), QPoint(0, 37), QPoint(37, 37), QPoint(37, 20)})
-        EXPECT_EQ(image.pixelColor(frame), QColor(Qt::black)) << frame.x() << "," << frame.y();
-    EXPECT_EQ(image.pixelColor(2, 2), QColor(0xC0, 0xC0, 0xC0));
-    for (const QPoint strip : {QPoint(38, 0), QPoint(40, 20), QPoint(20, 39), QPoint(40, 40)})
-        EXPECT_EQ(image.pixelColor(strip), QColor(0x80, 0x80, 0x80)) << strip.x() << "," << strip.y();
+    const QColor black(Qt::black), ground(0xC0, 0xC0, 0xC0), grey(0x80, 0x80, 0x80);
+    std::vector<std::string> boxes{"Picture92"};
+    for (const game::JewelDesign& jewel : game::kJewels)
+        boxes.push_back(jewel.picture);
+    for (const std::string& name : boxes) {
+        SCOPED_TRACE(name);
+        auto* box = view("Form3").findChild<QWidget*>(QString::fromStdString(name));
+        ASSERT_NE(box, nullptr);
+        const QImage image = box->grab().toImage();
+        ASSERT_EQ(image.size(), QSize(41, 41));
+        const struct {
+            QPoint at;
+            QColor colour;
+            const char* what;
+        } pixels[] = {
+            {{0, 0}, black, "the border"},          {{40, 0}, black, "the border"},
+            {{0, 40}, black, "the border"},         {{40, 40}, black, "the border"},
+            {{20, 0}, black, "the border"},         {{40, 20}, black, "the border"},
+            {{1, 1}, black, "the picture's frame"}, {{38, 1}, black, "the picture's frame"},
+            {{1, 38}, black, "the picture's frame"}, {{38, 38}, black, "the picture's frame"},
+            {{3, 3}, ground, "the picture's ground"}, {{39, 1}, grey, "the strip"},
+            {{39, 39}, grey, "the strip"},          {{20, 39}, grey, "the strip"},
+            {{39, 20}, grey, "the strip"},
+        };
+        for (const auto& p : pixels)
+            EXPECT_EQ(image.pixelColor(p.at), p.colour) << p.what << " at " << p.at.x() << "," << p.at.y();
+    }
 }
 
 TEST_F(FrontEndTest, aNameWithMarkupShowsAsItsCharacters)

@@ -92,27 +92,44 @@ TEST_F(RealClockTest, theRoundClockTicksOnceASecond)
     EXPECT_NE(board().control("Label38").caption(), afterOne);
 }
 
-// A window of the test's own whose 1 ms timer counts its ticks.
+// A window of the test's own whose 1 ms timer counts its ticks, and whose
+// one-second timer notes the real time of each of its ticks.
 struct CountingWindow : forms::Window {
-    explicit CountingWindow(forms::Program& program)
+    CountingWindow(forms::Program& program, const std::int64_t& now)
         : Window(program, {.name = "Counting", .clientWidth = 600, .clientHeight = 600})
     {
         addTimer("Timer1", 1, true).onTick = [this] { ++ticks; };
+        addTimer("Timer2", 1000, true).onTick = [this, &now] { seconds.push_back(now); };
     }
     int ticks = 0;
+    std::vector<std::int64_t> seconds;
 };
 
-TEST_F(RealClockTest, aOneMillisecondTimerTicksOnceAfterAStall)
+// A 1 ms timer ticks as fast as ticks can be delivered: many times in one
+// pass of the event loop, but never more than a frame ahead of the real
+// clock. Other timers keep their time.
+TEST_F(RealClockTest, aOneMillisecondTimerTicksManyTimesAPassAFrameAheadAtMost)
 {
-    auto window = std::make_unique<CountingWindow>(frontEnd.program());
+    constexpr std::int64_t kFrame = 16;
+    auto window = std::make_unique<CountingWindow>(frontEnd.program(), now);
     frontEnd.program().open(*window);
     frontEnd.sync();
+    const std::int64_t start = now;
     pass(1);
-    EXPECT_EQ(window->ticks, 1);
+    EXPECT_GT(window->ticks, 1 + kFrame);  // more ticks in the pass than milliseconds passed
+    EXPECT_LE(frontEnd.program().scheduler().now(), now + kFrame);
+    const int before = window->ticks;
     pass(500);  // the event loop was busy elsewhere for half a second
-    EXPECT_EQ(window->ticks, 2);
-    pass(1);
-    EXPECT_EQ(window->ticks, 3);
+    EXPECT_GT(window->ticks, before);
+    EXPECT_LE(frontEnd.program().scheduler().now(), now + kFrame);
+    for (int ms = 0; ms < 2100; ++ms)
+        pass(1);
+    ASSERT_EQ(window->seconds.size(), 2u);
+    for (std::size_t i = 0; i < window->seconds.size(); ++i) {
+        const std::int64_t due = start + 1000 * static_cast<std::int64_t>(i + 1);
+        EXPECT_GE(window->seconds[i], due - kFrame) << "second " << i + 1;
+        EXPECT_LE(window->seconds[i], due + 1) << "second " << i + 1;
+    }
     frontEnd.program().run([&] { window->close(); });
     frontEnd.sync();
 }
