@@ -1,11 +1,9 @@
 #include "jewels/Jewels.h"
 
+#include "banks/Draw.h"
 #include "forms/Program.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
-
-#include <cmath>
-#include <cstdint>
 
 namespace game {
 
@@ -24,10 +22,10 @@ constexpr const char* kWinMessage = "إدارة زمرديا تكتب (شـــ�
 
 void placementTick(BoardWindow& board, const JewelDesign& jewel)
 {
-    const double r = board.program().reseededUniform();
-    const int k = static_cast<std::int16_t>(std::floor(r * kJewelDrawMultiplier));
-    if (k < 1 || k > kCellCount)
+    const banks::Drawn drawn = banks::drawOneOf(board.program().reseededUniform(), kJewelDrawMultiplier, kCellCount);
+    if (!drawn.named)
         return;
+    const int k = drawn.number;
     // A cell that holds a jewel already, or one that a player has opened,
     // takes none: the next tick draws again.
     if (board.cellFlag(k).visible() || !board.cell(k).visible())
