@@ -7,19 +7,6 @@
 
 namespace game {
 
-namespace {
-
-// What the jewel rules write to the board's message line, exactly.
-constexpr const char* kHandOverWrong =
-    "أجبت إجابة خاطئة و جمعت كفايتك من الجواهر !! ليس لك شيئ و هنيئاً لزميلك تلك الجوهرة";
-constexpr const char* kHandOverRight = "لقد جمعت كفايتك من الجواهر  ، لك 1000  نقطة وهنيئاً تلك الجوهرة لزميلك";
-constexpr const char* kSkill = "فعلاً، إن مهارتك أكسبتك الألف نقطة";
-constexpr const char* kLuckAlone = "الحظ وحده لايكفي،ضاعت الألف نقطة";
-
-constexpr const char* kWinMessage = "إدارة زمرديا تكتب (شـــهادة التقديـــر) الآن";
-
-} // namespace
-
 void placementTick(BoardWindow& board, const JewelDesign& jewel)
 {
     const banks::Drawn drawn = banks::drawOneOf(board.program().reseededUniform(), kJewelDrawMultiplier, kCellCount);
@@ -45,12 +32,13 @@ void collect(BoardWindow& board, const JewelDesign& jewel)
         if (right)
             board.addToBalance(finder, 1000);
         board.addJewel(handOver ? 3 - finder : finder);
-        board.setMessage(handOver ? (right ? kHandOverRight : kHandOverWrong) : (right ? kSkill : kLuckAlone));
+        board.setMessage(handOver ? (right ? BoardMessage::HandOverAfterRight : BoardMessage::HandOverAfterWrong)
+                                  : (right ? BoardMessage::Skill : BoardMessage::LuckAlone));
         if (board.twoPlayers())
             board.passTurn();
         board.settleJewel();
     }
-    board.endOfRoundCheck(false, kWinMessage);
+    board.endOfRoundCheck(false, BoardMessage::WinWithAJewel);
 }
 
 void withdrawTwoPlayerJewels(BoardWindow& board)

@@ -267,7 +267,9 @@ void BoardWindow::addJewel(int player)
 
 void BoardWindow::passTurn() { Label8.setLeft(turn() == 1 ? kPlayer2Turn : kPlayer1Turn); }
 
-void BoardWindow::setMessage(const std::string& text) { Label7.setCaption(text); }
+void BoardWindow::setMessage(BoardMessage message) { Label7.setCaption(textOf(message)); }
+
+void BoardWindow::clearMessage() { Label7.setCaption(""); }
 
 void BoardWindow::markJewelAnswer(bool right) { Check100.setVisible(right); }
 
@@ -301,7 +303,7 @@ void BoardWindow::takeJewel(const JewelDesign& jewel) { control(jewel.picture).s
 
 void BoardWindow::switchOffJewelTimer(const JewelDesign& jewel) { timer(jewel.timer).setEnabled(false); }
 
-void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }
+void BoardWindow::activate() { endOfRoundCheck(true, std::nullopt); }
 
 void BoardWindow::cellClick(int number)
 {
@@ -345,7 +347,7 @@ void BoardWindow::Image3_Click()
 
 void BoardWindow::Timer3_Timer()
 {
-    if (endOfRoundCheck(false, " اجتزت  بنجاح ...إدارة زمرديا تحرر لك شهادة التقدير الآن"))
+    if (endOfRoundCheck(false, BoardMessage::WinOnTheClock))
         return;
     const double r = remainingSeconds();
     Label37.setCaption(formatSigned(std::floor(r / 60)));
@@ -360,13 +362,13 @@ void BoardWindow::Timer3_Timer()
 
 void BoardWindow::timeOut()
 {
-    Label7.setCaption(" انتهــــــــى الوقـــــــــت");
+    setMessage(BoardMessage::TimeOut);
     windows_.closeQuestionWindows();
     windows_.Form1().presentEndOfRound(player(1).name, player(2).name, twoPlayers());
     close();
 }
 
-bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
+bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, std::optional<BoardMessage> winMessage)
 {
     const bool blocked = pendingJewelTest && jewelPending();
     const PlayerState first = player(1), second = player(2);
@@ -386,7 +388,7 @@ bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
     const PlayerState& beaten = winner == Winner::SecondOfTwo ? first : second;
     ResultsWindow& results = windows_.Form1();
     if (winMessage)
-        Label7.setCaption(winMessage);
+        setMessage(*winMessage);
     results.presentCertificate({.winner = won.name,
                                 .balance = won.balance,
                                 .twoPlayers = winner != Winner::Alone,
