@@ -77,7 +77,7 @@ void buildPanel(forms::Window& w)
            .cursor = Cursor::HandLeft, .border = true, .asset = "exit_hand", .stretch = true});
     w.add({.kind = ControlKind::Image, .name = "Image3", .parent = kPanel, .rect = {720, 600, 465, 420},
            .cursor = Cursor::PointingHand, .border = true, .asset = "help_icon", .stretch = true});
-    w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {6360, 5470, 2745, 600},
+    w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {BoardWindow::kPlayer1Turn, 5470, 2745, 600},
            .visible = false, .caption = "جاء دورك الآن", .font = fonts::timesNewRoman(15.75),
            .foreColour = 0x00FF00FF, .alignment = Alignment::Centre, .border = true, .transparent = true});
     w.add({.kind = ControlKind::Label, .name = "Label34", .parent = kPanel, .rect = {3480, 5760, 2235, 300},

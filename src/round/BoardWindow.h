@@ -46,6 +46,8 @@ public:
     double remainingSeconds() const;
     const std::string& message() const { return Label7.caption(); }
 
+    // The turn marker's places (its left edge): over player 1's panel, where
+    // the design puts it, and over player 2's.
     static constexpr int kPlayer1Turn = 6360;
     static constexpr int kPlayer2Turn = 100;
 
