@@ -23,7 +23,7 @@ constexpr forms::Colour kCyan = 0x00FFFF00;
 
 // The speed bands of a right answer without a jewel: from how many seconds
 // left on the countdown a band starts, what it earns and what the board says.
-// Of two players, player 2 is told of the middle band in words of his own.
+// Of two players, player 2 is told of the middle band in a wording of its own.
 struct SpeedBand {
     double fromSecondsLeft;
     double points;
