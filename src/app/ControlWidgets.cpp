@@ -61,7 +61,6 @@ PictureWidget::PictureWidget(const forms::Control& control, QWidget* parent) : Q
 
 void PictureWidget::sync()
 {
-    syncCommon(*this, control_);
     update();
 }
 
@@ -174,7 +173,6 @@ int roomForMarks(const QLabel& label)
 
 void syncLabel(QLabel& label, const forms::Control& c)
 {
-    syncCommon(label, c);
     const QString caption = fromUtf8(c.caption());
     const QString text = c.wordWrap() || !caption.isRightToLeft() ? caption : blanksAtTheirDesignedEnds(caption);
     if (label.text() != text)
@@ -207,7 +205,6 @@ void syncLabel(QLabel& label, const forms::Control& c)
 
 void syncFrame(QFrame& frame, const forms::Control& c)
 {
-    syncCommon(frame, c);
     frame.setAutoFillBackground(true);
     QPalette palette = frame.palette();
     palette.setColor(QPalette::Window, toColour(c.backColour()));
@@ -217,7 +214,6 @@ void syncFrame(QFrame& frame, const forms::Control& c)
 
 void syncOption(QRadioButton& button, const forms::Control& c, bool usable)
 {
-    syncCommon(button, c);
     if (button.isChecked() != c.selected()) {
         // The model chooses and clears; Qt's own exclusivity must neither
         // refuse to clear an option nor clear another one meanwhile.
@@ -237,7 +233,6 @@ void syncOption(QRadioButton& button, const forms::Control& c, bool usable)
 
 void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
 {
-    syncCommon(edit, c);
     const QString text = fromUtf8(c.text());
     if (edit.text() != text)
         edit.setText(text);

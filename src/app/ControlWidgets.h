@@ -16,7 +16,7 @@ namespace app {
 class PictureWidget : public QWidget {
 public:
     PictureWidget(const forms::Control& control, QWidget* parent);
-    void sync();
+    void sync();  // after syncCommon
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -25,11 +25,13 @@ private:
     const forms::Control& control_;
 };
 
-// Keeps one Qt widget in step with its model control.
+// Keeps one Qt widget in step with its model control: syncCommon its place
+// and visibility, for every widget on every pass; the others, after it, the
+// rest of a widget of their kind.
+void syncCommon(QWidget& widget, const forms::Control& control);
 void syncLabel(QLabel& label, const forms::Control& control);
 void syncFrame(QFrame& frame, const forms::Control& control);
 void syncOption(QRadioButton& button, const forms::Control& control, bool usable);
 void syncTextBox(QLineEdit& edit, const forms::Control& control, bool usable);
-void syncCommon(QWidget& widget, const forms::Control& control);
 
 } // namespace app

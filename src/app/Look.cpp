@@ -243,9 +243,11 @@ QPixmap picture(const std::string& asset, QSize size)
 
 namespace {
 
-QCursor drawnCursor(const char* asset, QPoint fallbackHotSpot)
+// A pointer's hot spot stands in its picture, as a comment "hotspot X Y";
+// a picture without one has it in its middle.
+QCursor drawnCursor(const char* asset)
 {
-    QPoint hot = fallbackHotSpot;
+    QPoint hot(-1, -1);
     QFile file(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(asset)));
     if (file.open(QIODevice::ReadOnly)) {
         const auto match = QRegularExpression(QStringLiteral("hotspot\\s+(\\d+)\\s+(\\d+)")).match(QString::fromUtf8(file.readAll()));
@@ -269,23 +271,23 @@ QCursor makeCursor(forms::Cursor c)
     case forms::Cursor::IBeam:
         return Qt::IBeamCursor;
     case forms::Cursor::Hourglass:
-        return drawnCursor("cursor_hourglass", {16, 16});
+        return drawnCursor("cursor_hourglass");
     case forms::Cursor::PointingHand:
-        return drawnCursor("cursor_pointing_hand", {8, 2});
+        return drawnCursor("cursor_pointing_hand");
     case forms::Cursor::HandLeft:
-        return drawnCursor("cursor_hand_left", {2, 12});
+        return drawnCursor("cursor_hand_left");
     case forms::Cursor::HandRight:
-        return drawnCursor("cursor_hand_right", {29, 12});
+        return drawnCursor("cursor_hand_right");
     case forms::Cursor::PointerStick:
-        return drawnCursor("cursor_pointer_stick", {2, 2});
+        return drawnCursor("cursor_pointer_stick");
     case forms::Cursor::Pencil:
-        return drawnCursor("cursor_pencil", {2, 29});
+        return drawnCursor("cursor_pencil");
     case forms::Cursor::Answer:
-        return drawnCursor("cursor_answer", {12, 2});
+        return drawnCursor("cursor_answer");
     case forms::Cursor::Question:
-        return drawnCursor("cursor_question", {12, 12});
+        return drawnCursor("cursor_question");
     case forms::Cursor::Jewel:
-        return drawnCursor("cursor_jewel", {16, 16});
+        return drawnCursor("cursor_jewel");
     }
     return Qt::ArrowCursor;
 }

@@ -14,7 +14,8 @@ struct PictureWords {
     std::vector<const char*> lines;
 };
 
-// Every picture that carries words, with its words exactly as it shows them.
+// Every picture that carries words, with its words exactly as it shows them,
+// read from its text elements while the game is built.
 // Ornaments made of letters (the keyboard behind the exit confirmation, the
 // letters behind the language questions) carry no words and are not here.
 const std::vector<PictureWords>& pictureWords();

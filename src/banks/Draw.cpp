@@ -4,12 +4,18 @@
 
 namespace banks {
 
+Drawn drawOneOf(double r, int multiplier, int count)
+{
+    const int number = static_cast<int>(std::floor(r * multiplier));
+    return {number, number >= 1 && number <= count};
+}
+
 Draw drawQuestion(const QuestionBank& bank, double r, const std::function<bool(int slot)>& asked)
 {
-    const int slot = static_cast<int>(std::floor(r * bank.drawMultiplier));
-    if (slot < 1 || slot > bank.bankSize() || asked(slot))
-        return {slot, nullptr};
-    return {slot, &bank.at(slot)};
+    const Drawn drawn = drawOneOf(r, bank.drawMultiplier, bank.bankSize());
+    if (!drawn.named || asked(drawn.number))
+        return {drawn.number, nullptr};
+    return {drawn.number, &bank.at(drawn.number)};
 }
 
 } // namespace banks

@@ -1,33 +1,18 @@
 #include "jewels/Jewels.h"
 
+#include "banks/Draw.h"
 #include "forms/Program.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
 
-#include <cmath>
-#include <cstdint>
-
 namespace game {
-
-namespace {
-
-// What the jewel rules write to the board's message line, exactly.
-constexpr const char* kHandOverWrong =
-    "أجبت إجابة خاطئة و جمعت كفايتك من الجواهر !! ليس لك شيئ و هنيئاً لزميلك تلك الجوهرة";
-constexpr const char* kHandOverRight = "لقد جمعت كفايتك من الجواهر  ، لك 1000  نقطة وهنيئاً تلك الجوهرة لزميلك";
-constexpr const char* kSkill = "فعلاً، إن مهارتك أكسبتك الألف نقطة";
-constexpr const char* kLuckAlone = "الحظ وحده لايكفي،ضاعت الألف نقطة";
-
-constexpr const char* kWinMessage = "إدارة زمرديا تكتب (شـــهادة التقديـــر) الآن";
-
-} // namespace
 
 void placementTick(BoardWindow& board, const JewelDesign& jewel)
 {
-    const double r = board.program().reseededUniform();
-    const int k = static_cast<std::int16_t>(std::floor(r * kJewelDrawMultiplier));
-    if (k < 1 || k > kCellCount)
+    const banks::Drawn drawn = banks::drawOneOf(board.program().reseededUniform(), kJewelDrawMultiplier, kCellCount);
+    if (!drawn.named)
         return;
+    const int k = drawn.number;
     // A cell that holds a jewel already, or one that a player has opened,
     // takes none: the next tick draws again.
     if (board.cellFlag(k).visible() || !board.cell(k).visible())
@@ -47,12 +32,13 @@ void collect(BoardWindow& board, const JewelDesign& jewel)
         if (right)
             board.addToBalance(finder, 1000);
         board.addJewel(handOver ? 3 - finder : finder);
-        board.setMessage(handOver ? (right ? kHandOverRight : kHandOverWrong) : (right ? kSkill : kLuckAlone));
+        board.setMessage(handOver ? (right ? BoardMessage::HandOverAfterRight : BoardMessage::HandOverAfterWrong)
+                                  : (right ? BoardMessage::Skill : BoardMessage::LuckAlone));
         if (board.twoPlayers())
             board.passTurn();
         board.settleJewel();
     }
-    board.endOfRoundCheck(false, kWinMessage);
+    board.endOfRoundCheck(false, BoardMessage::WinWithAJewel);
 }
 
 void withdrawTwoPlayerJewels(BoardWindow& board)

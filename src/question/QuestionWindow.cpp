@@ -21,20 +21,30 @@ namespace {
 constexpr const char* kPanel = "Frame1";
 constexpr forms::Colour kCyan = 0x00FFFF00;
 
-// The ten messages of the scoring, exactly as the board shows them.
-namespace message {
-constexpr const char* kWrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
-constexpr const char* kJewelLost1 = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ";
-constexpr const char* kJewelLost2 = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ";
-constexpr const char* kNoAnswer = "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة";
-constexpr const char* kJewelUnanswered =
-    "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة";
-constexpr const char* kTenSeconds = "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة";
-constexpr const char* kTwentySeconds1 = "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة";
-constexpr const char* kTwentySeconds2 = "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة";
-constexpr const char* kThirtySeconds = "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة";
-constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك";
-} // namespace message
+// The speed bands of a right answer without a jewel: from how many seconds
+// left on the countdown a band starts, what it earns and what the board says.
+// Of two players, player 2 is told of the middle band in a wording of its own.
+struct SpeedBand {
+    double fromSecondsLeft;
+    double points;
+    BoardMessage message;
+    BoardMessage messageToPlayer2OfTwo;
+};
+
+constexpr SpeedBand kSpeedBands[] = {
+    {20, 200, BoardMessage::InTenSeconds, BoardMessage::InTenSeconds},
+    {10, 100, BoardMessage::InTwentySeconds, BoardMessage::InTwentySecondsByPlayer2OfTwo},
+    {1, 50, BoardMessage::InThirtySeconds, BoardMessage::InThirtySeconds},
+};
+
+// The band of a right answer, or none once the countdown reached 0.
+const SpeedBand* bandOf(double secondsLeft)
+{
+    for (const SpeedBand& band : kSpeedBands)
+        if (secondsLeft >= band.fromSecondsLeft)
+            return &band;
+    return nullptr;
+}
 
 bool build(forms::Window& w, const QuestionWindowDesign& d, const banks::QuestionBank& bank)
 {
@@ -206,7 +216,7 @@ void QuestionWindow::Timer2_Timer()
         reveal();
     if (design_.clearsMessageAtTickOne && tickCount_ == 1)
         if (BoardWindow* b = board())
-            b->setMessage("");
+            b->clearMessage();
     score();
     if (tickCount_ == 34)
         reset();
@@ -252,48 +262,46 @@ void QuestionWindow::score()
     const double speed = readNumber(Label7.caption());
 
     auto count = [&](StatsField field) { windows_.Form1().increment(player, design_.category, field); };
-    auto say = [&](const char* text) {
+    auto say = [&](BoardMessage message) {
         if (BoardWindow* still = board())
-            still->setMessage(text);
+            still->setMessage(message);
     };
 
     if (tickCount_ == 31 && wrong) {
         if (!pending) {
             b->addToBalance(player, -100);
             count(StatsField::Wrong);
-            say(message::kWrong);
+            say(BoardMessage::Wrong);
         } else {
             b->markJewelAnswer(false);
             count(StatsField::Wrong);
-            say(player == 1 ? message::kJewelLost1 : message::kJewelLost2);
+            say(player == 1 ? BoardMessage::JewelLostByPlayer1 : BoardMessage::JewelLostByPlayer2);
         }
     }
     if (tickCount_ == 32 && caption && !wrong) {
         if (!pending && !right) {
             b->addToBalance(player, -100);
             count(StatsField::Questions);
-            say(message::kNoAnswer);
+            say(BoardMessage::NoAnswer);
         } else if (pending) {
             b->markJewelAnswer(false);
             count(StatsField::Questions);
-            say(message::kJewelUnanswered);
+            say(BoardMessage::JewelUnanswered);
         }
     }
     if (tickCount_ == 31 && right) {
         if (pending) {
             b->markJewelAnswer(true);
             count(StatsField::Correct);
-            say(message::kJewelWon);
+            say(BoardMessage::JewelWon);
             return;
         }
-        if (speed < 1)
+        const SpeedBand* band = bandOf(speed);
+        if (!band)
             return;  // a right answer after the countdown reached 0 earns nothing
-        const double points = speed >= 20 ? 200 : speed >= 10 ? 100 : 50;
-        b->addToBalance(player, points);
+        b->addToBalance(player, band->points);
         count(StatsField::Correct);
-        say(speed >= 20   ? message::kTenSeconds
-            : speed >= 10 ? (b->twoPlayers() && player == 2 ? message::kTwentySeconds2 : message::kTwentySeconds1)
-                          : message::kThirtySeconds);
+        say(b->twoPlayers() && player == 2 ? band->messageToPlayer2OfTwo : band->message);
     }
 }
 
@@ -331,7 +339,7 @@ void QuestionWindow::closeQuestion()
     b->setEnabled(true);
     Label8.setCaption("0");
     if (!two || pending)
-        b->setMessage("");
+        b->clearMessage();
     b->show();
     if (closed() || !windows_.Form3.isOpen())
         return;  // the board's activation ended the round

@@ -77,7 +77,7 @@ void buildPanel(forms::Window& w)
            .cursor = Cursor::HandLeft, .border = true, .asset = "exit_hand", .stretch = true});
     w.add({.kind = ControlKind::Image, .name = "Image3", .parent = kPanel, .rect = {720, 600, 465, 420},
            .cursor = Cursor::PointingHand, .border = true, .asset = "help_icon", .stretch = true});
-    w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {6360, 5470, 2745, 600},
+    w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {BoardWindow::kPlayer1Turn, 5470, 2745, 600},
            .visible = false, .caption = "جاء دورك الآن", .font = fonts::timesNewRoman(15.75),
            .foreColour = 0x00FF00FF, .alignment = Alignment::Centre, .border = true, .transparent = true});
     w.add({.kind = ControlKind::Label, .name = "Label34", .parent = kPanel, .rect = {3480, 5760, 2235, 300},
@@ -268,7 +268,9 @@ void BoardWindow::addJewel(int player)
 
 void BoardWindow::passTurn() { Label8.setLeft(turn() == 1 ? kPlayer2Turn : kPlayer1Turn); }
 
-void BoardWindow::setMessage(const std::string& text) { Label7.setCaption(text); }
+void BoardWindow::setMessage(BoardMessage message) { Label7.setCaption(textOf(message)); }
+
+void BoardWindow::clearMessage() { Label7.setCaption(""); }
 
 void BoardWindow::markJewelAnswer(bool right) { Check100.setVisible(right); }
 
@@ -302,7 +304,7 @@ void BoardWindow::takeJewel(const JewelDesign& jewel) { control(jewel.picture).s
 
 void BoardWindow::switchOffJewelTimer(const JewelDesign& jewel) { timer(jewel.timer).setEnabled(false); }
 
-void BoardWindow::activate() { endOfRoundCheck(true, nullptr); }
+void BoardWindow::activate() { endOfRoundCheck(true, std::nullopt); }
 
 void BoardWindow::cellClick(int number)
 {
@@ -346,7 +348,7 @@ void BoardWindow::Image3_Click()
 
 void BoardWindow::Timer3_Timer()
 {
-    if (endOfRoundCheck(false, " اجتزت  بنجاح ...إدارة زمرديا تحرر لك شهادة التقدير الآن"))
+    if (endOfRoundCheck(false, BoardMessage::WinOnTheClock))
         return;
     const double r = remainingSeconds();
     Label37.setCaption(formatSigned(std::floor(r / 60)));
@@ -361,13 +363,13 @@ void BoardWindow::Timer3_Timer()
 
 void BoardWindow::timeOut()
 {
-    Label7.setCaption(" انتهــــــــى الوقـــــــــت");
+    setMessage(BoardMessage::TimeOut);
     windows_.closeQuestionWindows();
     windows_.Form1().presentEndOfRound(player(1).name, player(2).name, twoPlayers());
     close();
 }
 
-bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
+bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, std::optional<BoardMessage> winMessage)
 {
     const bool blocked = pendingJewelTest && jewelPending();
     const PlayerState first = player(1), second = player(2);
@@ -387,7 +389,7 @@ bool BoardWindow::endOfRoundCheck(bool pendingJewelTest, const char* winMessage)
     const PlayerState& beaten = winner == Winner::SecondOfTwo ? first : second;
     ResultsWindow& results = windows_.Form1();
     if (winMessage)
-        Label7.setCaption(winMessage);
+        setMessage(*winMessage);
     results.presentCertificate({.winner = won.name,
                                 .balance = won.balance,
                                 .twoPlayers = winner != Winner::Alone,

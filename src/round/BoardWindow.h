@@ -3,7 +3,9 @@
 #include "banks/CategoryId.h"
 #include "forms/Window.h"
 #include "round/BoardJewels.h"
+#include "round/BoardMessages.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -44,6 +46,8 @@ public:
     double remainingSeconds() const;
     const std::string& message() const { return Label7.caption(); }
 
+    // The turn marker's places (its left edge): over player 1's panel, where
+    // the design puts it, and over player 2's.
     static constexpr int kPlayer1Turn = 6360;
     static constexpr int kPlayer2Turn = 100;
 
@@ -67,7 +71,8 @@ public:
     void addJewel(int player);
     // Hands the turn to the other player of two.
     void passTurn();
-    void setMessage(const std::string& text);
+    void setMessage(BoardMessage message);
+    void clearMessage();
     void markJewelAnswer(bool right);
     void settleJewel();
     // No more questions of a used-up category: its chooser entry takes no click.
@@ -84,7 +89,7 @@ public:
     // so, hands the certificate to the results window and closes the
     // question windows and the board. Returns whether it ended the round;
     // the caller then stops at once.
-    bool endOfRoundCheck(bool pendingJewelTest, const char* winMessage);
+    bool endOfRoundCheck(bool pendingJewelTest, std::optional<BoardMessage> winMessage);
 
 protected:
     void activate() override;  // Form_Activate

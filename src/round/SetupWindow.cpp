@@ -11,6 +11,16 @@ using namespace forms::design;
 
 namespace {
 
+// The time choices: each option and the seconds the round's clock starts
+// from when it is chosen. The fourth option, unlimited, stops the clock.
+constexpr struct {
+    const char* option;
+    const char* seconds;
+} kTimeChoices[] = {
+    {"Option3", "900"},   // 15 minutes
+    {"Option4", "1800"},  // 30 minutes
+    {"Option5", "2700"},  // 45 minutes
+};
 
 // An option button and the label to its left that is its caption.
 ControlDesign option(const char* name, const char* frame, int left, const char* captionLabel)
@@ -131,9 +141,8 @@ SetupWindow::SetupWindow(RoundWindows& windows)
 {
     Option1.onClick = [this] { Option1_Click(); };
     Option2.onClick = [this] { Option2_Click(); };
-    Option3.onClick = [this] { chooseTime("900"); };
-    Option4.onClick = [this] { chooseTime("1800"); };
-    Option5.onClick = [this] { chooseTime("2700"); };
+    for (const auto& t : kTimeChoices)
+        control(t.option).onClick = [this, seconds = t.seconds] { chooseTime(seconds); };
     Option6.onClick = [this] { Option6_Click(); };
     // A caption label performs its option's choice, even when the option is
     // selected already.
@@ -188,12 +197,9 @@ void SetupWindow::applyChoices(BoardWindow& b)
         b.showSecondPlayer(false);
     if (Option2.selected())
         b.showSecondPlayer(true);
-    if (Option3.selected())
-        b.startClock("900");
-    if (Option4.selected())
-        b.startClock("1800");
-    if (Option5.selected())
-        b.startClock("2700");
+    for (const auto& t : kTimeChoices)
+        if (control(t.option).selected())
+            b.startClock(t.seconds);
     if (Option6.selected())
         b.stopClock();
 }

@@ -7,6 +7,7 @@
 #include "forms/Window.h"
 #include "question/QuestionWindow.h"
 #include "question/QuestionWindowTable.h"
+#include "round/BoardMessages.h"
 #include "round/BoardWindow.h"
 #include "round/ExitConfirmWindow.h"
 #include "round/ResultsWindow.h"
@@ -28,28 +29,6 @@
 namespace {
 
 using banks::CategoryId;
-
-// Every text the board's message line is given: the scoring, the jewels,
-// the two wins and the time-out.
-const char* const kMessages[] = {
-    "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ",
-    "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ",
-    "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ",
-    "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة",
-    "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة",
-    "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة",
-    "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة",
-    "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة",
-    "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة",
-    "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك",
-    "أجبت إجابة خاطئة و جمعت كفايتك من الجواهر !! ليس لك شيئ و هنيئاً لزميلك تلك الجوهرة",
-    "لقد جمعت كفايتك من الجواهر  ، لك 1000  نقطة وهنيئاً تلك الجوهرة لزميلك",
-    "فعلاً، إن مهارتك أكسبتك الألف نقطة",
-    "الحظ وحده لايكفي،ضاعت الألف نقطة",
-    "إدارة زمرديا تكتب (شـــهادة التقديـــر) الآن",
-    " اجتزت  بنجاح ...إدارة زمرديا تحرر لك شهادة التقدير الآن",
-    " انتهــــــــى الوقـــــــــت",
-};
 
 struct TextFitTest : ::testing::Test {
     app::FrontEnd frontEnd{app::FrontEnd::Time::Manual};
@@ -218,8 +197,8 @@ TEST_F(TextFitTest, theDesignsFacesShowInTheirInstalledFaces)
 TEST_F(TextFitTest, everyMessageOfTheMessageLineFitsIt)
 {
     game::BoardWindow& board = frontEnd.game().windows().Form3();
-    for (const char* message : kMessages) {
-        board.control("Label7").setCaption(message);
+    for (const game::BoardMessageText& message : game::kBoardMessages) {
+        board.setMessage(message.message);
         frontEnd.sync();
         measure(label(board, "Label7"), "message");
     }

@@ -1,3 +1,4 @@
+#include "banks/Draw.h"
 #include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
 #include "round/BoardCells.h"
@@ -87,9 +88,10 @@ TEST(JewelPlacement, anOpenedBookTakesNoJewel)
             // creation, draws this cell for every jewel; open it first.
             forms::Program probe;
             probe.advanceTo(start + 15'000 + 1);
-            const int drawn = static_cast<int>(probe.reseededUniform() * game::kJewelDrawMultiplier);
-            if (drawn < 1)
+            const banks::Drawn first = banks::drawOneOf(probe.reseededUniform(), game::kJewelDrawMultiplier, game::kCellCount);
+            if (!first.named)
                 continue;
+            const int drawn = first.number;
             ++tried;
             Driver d(start);
             d.advance(15'000);
