@@ -9,6 +9,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QPainterPath>
+#include <QImage>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,72 @@ int roomForMarks(const QLabel& label)
     return std::clamp(static_cast<int>(std::ceil(rise)), 0, std::max(0, static_cast<int>(inner.height() - lines)));
 }
 
+// The columns of a label where its letters show, drawn as the label draws
+// them, or an empty span where it shows none.
+std::pair<int, int> letterColumns(const QLabel& label)
+{
+    QImage sheet(label.size(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        painter.setLayoutDirection(direction);
+        painter.drawText(label.contentsRect(), QStyle::visualAlignment(direction, label.alignment()), label.text());
+    }
+    int first = sheet.width(), last = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qAlpha(line[x]) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    }
+    return {first, last};
+}
+
+// A one-line caption partly covered by a control drawn over it (a
+// category's icon on the statistics page) keeps the design's layout where
+// its letters stand clear of the cover. Otherwise it is laid out in the
+// columns left clear, a little apart from the cover and from the border,
+// in a narrower face where the face shown is wider than the design's: no
+// letter lies under the cover or is cut.
+void keepClearOfCovers(QLabel& label, const forms::Control& c)
+{
+    constexpr int kClearance = 2;
+    const forms::Window::Span span = c.window().clearSpan(c);
+    const QRect box = pixelRect(c);
+    if (!label.contentsMargins().isNull())
+        label.setContentsMargins(0, 0, 0, 0);
+    if (span.left <= 0 && span.right >= c.rect().width)
+        return;
+    const int frame = label.frameWidth();
+    const int clearLeft = std::max(frame, pxEdge(span.left)) + kClearance;
+    const int clearRight = std::min(box.width() - frame, pxEdge(span.right)) - 1 - kClearance;
+    const auto [first, last] = letterColumns(label);
+    if (first >= clearLeft && last <= clearRight)
+        return;
+    label.setContentsMargins(clearLeft - frame, 0, box.width() - frame - 1 - clearRight, 0);
+    const QRect room = label.contentsRect();
+    QFont font = label.font();
+    auto inkWidth = [&](const QFont& f) {
+        // The line as it is laid out, and the outlines of its letters, which
+        // may lean out of it.
+        QPainterPath letters;
+        letters.addText(0, 0, f, label.text());
+        const QRectF ink = letters.boundingRect();
+        const QRectF laid = QFontMetricsF(f).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, label.text());
+        return std::max(ink.right(), laid.right()) - std::min({0.0, ink.left(), laid.left()});
+    };
+    const int designed = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    for (int stretch = designed; stretch > 50 && inkWidth(font) > room.width(); --stretch)
+        font.setStretch(stretch - 1);
+    if (font != label.font())
+        label.setFont(font);
+}
+
 } // namespace
 
 void syncLabel(QLabel& label, const forms::Control& c)
@@ -189,6 +257,8 @@ void syncLabel(QLabel& label, const forms::Control& c)
     label.setAlignment(toAlignment(c.alignment(), c.wordWrap()));
     label.setWordWrap(c.wordWrap());
     label.setFrameShape(c.border() ? QFrame::Box : QFrame::NoFrame);
+    if (!c.wordWrap() && !c.autoSize() && !text.isEmpty())
+        keepClearOfCovers(label, c);
     if (c.wordWrap() && c.shownWithContainers()) {
         const int top = roomForMarks(label);
         if (label.contentsMargins().top() != top)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace forms {
 
@@ -84,6 +85,7 @@ public:
                 const Rect seen = intersection(place, clip);
                 if (&c == &target_) {
                     found_ = true;
+                    place_ = place;
                     if (!isEmpty(seen))
                         parts_.push_back(seen);
                     if (parts_.empty())
@@ -91,6 +93,8 @@ public:
                     continue;  // what it holds never covers it
                 }
                 const bool cShown = shown && c.visible();
+                if (found_ && c.kind() != ControlKind::Flag && !isEmpty(intersection(place, target())))
+                    over_.push_back({&c, place});
                 if (found_ && cShown && opaque(c)) {
                     subtract(parts_, seen);
                     if (parts_.empty())
@@ -105,11 +109,17 @@ public:
     }
 
     bool outOfSight() const { return found_ && parts_.empty(); }
+    // Where the control lies in the window, and what is drawn over any part
+    // of it, shown or not, whether it hides what is beneath or not.
+    const Rect& target() const { return place_; }
+    const std::vector<std::pair<const Control*, Rect>>& over() const { return over_; }
 
 private:
     const Control& target_;
     bool found_ = false;
+    Rect place_{};
     std::vector<Rect> parts_;
+    std::vector<std::pair<const Control*, Rect>> over_;
 };
 
 } // namespace
@@ -265,6 +275,44 @@ bool Window::outOfSight(const Control& control) const
     Sight sight(control);
     sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
     return sight.outOfSight();
+}
+
+Window::Span Window::clearSpan(const Control& control) const
+{
+    Sight sight(control);
+    sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
+    const Rect& box = sight.target();
+    Span span{0, box.width};
+    const int middle = box.top + box.height / 2;
+    auto holds = [](const Control* container, const Control& c) {
+        for (const Control* in = c.container(); in; in = in->container())
+            if (in == container)
+                return true;
+        return false;
+    };
+    // A cover counts where it shows whenever the control does: it and its
+    // containers up to one that holds the control too are visible.
+    auto showsWith = [&](const Control& cover) {
+        for (const Control* c = &cover; c && !holds(c, control); c = c->container())
+            if (!c->visible())
+                return false;
+        return true;
+    };
+    for (const auto& [cover, r] : sight.over()) {
+        // A cover of the whole middle hides the control there: nothing of a
+        // line shows, and nothing is kept clear.
+        if (!showsWith(*cover) || middle < r.top || middle >= r.top + r.height ||
+            (r.left <= box.left && r.left + r.width >= box.left + box.width))
+            continue;
+        // What covers the middle of the box takes the columns from it to
+        // the nearer end.
+        if (r.left + r.width / 2 >= box.left + (span.left + span.right) / 2)
+            span.right = std::min(span.right, r.left - box.left);
+        else
+            span.left = std::max(span.left, r.left + r.width - box.left);
+    }
+    span.right = std::max(span.left, span.right);
+    return span;
 }
 
 void Window::move(int left, int top)

@@ -64,6 +64,32 @@ struct TextFitTest : ::testing::Test {
         return (l.parentWidget() ? box.intersected(l.parentWidget()->rect()) : box).translated(-l.pos());
     }
 
+    // What of the shown part no widget drawn over the label covers across
+    // the middle of its height: such a cover takes the columns from it to
+    // the nearer end. The letters show there, whole.
+    static QRect clearBox(const QLabel& l)
+    {
+        QRect shown = shownBox(l).translated(l.pos());
+        // A label wholly out of sight is not shown at all.
+        if (const QWidget* parent = l.parentWidget(); parent && !l.isHidden()) {
+            const QObjectList& siblings = parent->children();
+            const int middle = l.geometry().center().y();
+            for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(&l)) + 1; i < siblings.size(); ++i) {
+                const auto* w = qobject_cast<const QWidget*>(siblings[i]);
+                if (!w || !w->isVisibleTo(parent) || !w->geometry().intersects(l.geometry()) ||
+                    middle < w->geometry().top() || middle > w->geometry().bottom())
+                    continue;
+                if (w->geometry().left() <= shown.left() && w->geometry().right() >= shown.right())
+                    continue;  // it hides the whole middle of the label: a label out of sight
+                if (w->geometry().center().x() >= shown.center().x())
+                    shown.setRight(std::min(shown.right(), w->geometry().left() - 1));
+                else
+                    shown.setLeft(std::max(shown.left(), w->geometry().right() + 1));
+            }
+        }
+        return shown.translated(-l.pos());
+    }
+
     // Notes the label when its text needs more lines or more width than the
     // shown part of its box gives, in the label's font and wrap, or when its
     // letters stand out of that part where the label draws them.
@@ -82,7 +108,15 @@ struct TextFitTest : ::testing::Test {
         // use the room that the face keeps above and below them.
         const bool linesFit = !l.wordWrap() || needed.height() <= box.height() + kSlack;
         const QMargins out = lettersOutside(l, shown);
-        if (needed.width() <= box.width() + kSlack && linesFit && out.isNull())
+        // Where a control drawn over the label covers part of it, the letters
+        // as the label draws them show in the part left clear.
+        const QRect clear = clearBox(l);
+        bool clearOfCovers = true;
+        if (clear != shown && !l.wordWrap()) {
+            const auto [first, last] = letterColumns(const_cast<QLabel&>(l));
+            clearOfCovers = last < first || (first >= l.x() + clear.left() && last <= l.x() + clear.right());
+        }
+        if (needed.width() <= box.width() + kSlack && linesFit && out.isNull() && clearOfCovers)
             return;
         misfits.push_back(what + " (" + l.objectName().toStdString() + "): needs " +
                           std::to_string(std::lround(needed.height() / line)) + " lines, " +
@@ -91,7 +125,8 @@ struct TextFitTest : ::testing::Test {
                           std::to_string(box.width()) + " x " + std::to_string(box.height()) +
                           " px; letters outside it by " + std::to_string(out.left()) + ", " +
                           std::to_string(out.top()) + ", " + std::to_string(out.right()) + ", " +
-                          std::to_string(out.bottom()) + " px: " + l.text().toStdString());
+                          std::to_string(out.bottom()) + " px" + (clearOfCovers ? "" : "; letters under a cover") +
+                          ": " + l.text().toStdString());
     }
 
     // Draws the label's text as the label draws it, on a sheet larger than
@@ -309,9 +344,9 @@ TEST_F(TextFitTest, aLabelSizedToItsTextGrowsAboutTheEdgeOfItsAlignment)
 }
 
 // The blanks at the end of a title keep its words clear of the category
-// icon at the title's right end; the statistics captions stand clear of
-// the icons at their right ends in the same way. (The History icon stands
-// over the left end of its caption, where the design puts it.)
+// icon at the title's right end. The statistics captions stand clear of
+// their icons, which lie over their right ends (History's over its left
+// end), and of their borders.
 TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
 {
     for (const game::QuestionWindowDesign& d : game::kQuestionWindows) {
@@ -328,9 +363,20 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
     for (const game::StatsRow& row : game::kStatsRows) {
         QLabel& caption = label(results, row.captionLabel);
         const QRect icon = view(results).widgetOf(results.control(row.icon))->geometry();
-        if (icon.left() > caption.x()) {
-            EXPECT_LT(letterColumns(caption).second, icon.left()) << row.caption;
-        }
+        // Every letter stands at least 2 pixels clear of the box's border
+        // and of the icon, on whichever side the icon stands.
+        constexpr int kClearance = 2;
+        const int frame = caption.frameWidth();
+        int clearLeft = caption.x() + frame + kClearance;
+        int clearRight = caption.geometry().right() - frame - kClearance;
+        if (icon.center().x() > caption.geometry().center().x())
+            clearRight = std::min(clearRight, icon.left() - 1 - kClearance);
+        else
+            clearLeft = std::max(clearLeft, icon.right() + 1 + kClearance);
+        const auto [first, last] = letterColumns(caption);
+        ASSERT_LE(first, last) << row.caption << ": no letters found";
+        EXPECT_GE(first, clearLeft) << row.caption;
+        EXPECT_LE(last, clearRight) << row.caption;
     }
 }
 
