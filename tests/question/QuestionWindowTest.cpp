@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -63,35 +64,133 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
     EXPECT_FALSE(w.Timer3.enabled());
 }
 
+// Whose question it is: the single player, or player 1 or 2 of two.
+struct Asked {
+    int players;
+    int turn;
+};
+
+// Gives the turn to the player whose question comes next.
+void giveTurn(Driver& d, int player)
+{
+    d.board().control("Label8").setLeft(player == 1 ? game::BoardWindow::kPlayer1Turn : game::BoardWindow::kPlayer2Turn);
+}
+
+std::string whose(const Asked& a)
+{
+    return a.players == 1 ? "the single player" : "player " + std::to_string(a.turn) + " of two";
+}
+
 TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
 {
+    const char* ten = "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة";
+    const char* twentyFirst = "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة";
+    const char* twentySecond = "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة";
+    const char* thirty = "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة";
     const struct {
         int secondsBeforeClick;
         const char* balance;
-        const char* message;
+        const char* message;          // to player 1 and the single player
+        const char* messageToSecond;  // to player 2
     } cases[] = {
-        {0, " 200", "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة"},
-        {10, " 200", "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة"},
-        {11, " 100", "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة"},
-        {20, " 100", "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة"},
-        {21, " 50", "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة"},
-        {29, " 50", "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة"},
-        {30, "000", ""},  // the countdown has reached 0: a right answer earns nothing
+        {0, " 200", ten, ten},
+        {10, " 200", ten, ten},
+        {11, " 100", twentyFirst, twentySecond},
+        {20, " 100", twentyFirst, twentySecond},
+        {21, " 50", thirty, thirty},
+        {29, " 50", thirty, thirty},
+        {30, "000", "", ""},  // the countdown has reached 0: a right answer earns nothing
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.secondsBeforeClick);
+    for (const Asked& a : {Asked{1, 1}, Asked{2, 1}, Asked{2, 2}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << whose(a) << ", after " << c.secondsBeforeClick << " s");
+            Driver d;
+            d.startRound(a.players, "Option6");
+            giveTurn(d, a.turn);
+            QuestionWindow& w = ask(d, CategoryId::Quran);
+            answerAfter(d, w, c.secondsBeforeClick, w.rightAnswer());
+            d.advance(2000);
+            EXPECT_TRUE(w.Picture1.visible());
+            EXPECT_EQ(d.board().control(a.turn == 1 ? "Label16" : "Label5").caption(), c.balance);
+            EXPECT_EQ(d.board().control(a.turn == 1 ? "Label5" : "Label16").caption(), "000");
+            EXPECT_EQ(d.board().message(), a.turn == 2 ? c.messageToSecond : c.message);
+            // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
+            EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
+            if (d.game.windows().Form1.isOpen()) {
+                EXPECT_EQ(d.results().stats(a.turn, CategoryId::Quran).correct, 1);
+                EXPECT_EQ(d.results().stats(3 - a.turn, CategoryId::Quran).correct, 0);
+            }
+        }
+    }
+}
+
+// The rules that do not look at the speed, for each player: a wrong answer
+// and no answer, to an ordinary question and to a jewel's. The windows
+// take turns, each writing its own category's cells.
+TEST(QuestionWindow, theScoringOfEachPlayer)
+{
+    enum class Answer { Right, Wrong, None };
+    using game::StatsField;
+    const char* wrongAnswer = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+    const char* jewelLostFirst = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ";
+    const char* jewelLostSecond = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ";
+    const char* noAnswer = "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة";
+    const char* jewelUnanswered = "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة";
+    const char* jewelWon = "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك";
+    const struct {
+        Asked asked;
+        bool jewel;
+        Answer answer;
+        const char* balance1;
+        const char* balance2;
+        bool markedRight;  // the jewel answer's mark
+        StatsField counted;
+        const char* message;
+    } rules[] = {
+        {{2, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, wrongAnswer},
+        {{2, 2}, false, Answer::Wrong, "000", "-100", false, StatsField::Wrong, wrongAnswer},
+        {{1, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, wrongAnswer},
+        {{2, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostFirst},
+        {{1, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostFirst},
+        {{2, 2}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostSecond},
+        {{2, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, noAnswer},
+        {{2, 2}, false, Answer::None, "000", "-100", false, StatsField::Questions, noAnswer},
+        {{1, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, noAnswer},
+        {{2, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
+        {{1, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
+        {{2, 2}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
+        {{2, 1}, true, Answer::Right, "000", "000", true, StatsField::Correct, jewelWon},
+        {{2, 2}, true, Answer::Right, "000", "000", true, StatsField::Correct, jewelWon},
+    };
+    int i = 0;
+    for (const auto& rule : rules) {
+        const CategoryId id = banks::kAllCategories[static_cast<std::size_t>(i++ % banks::kCategoryCount)];
+        SCOPED_TRACE(testing::Message() << whose(rule.asked) << (rule.jewel ? ", a jewel's question" : "") << ", "
+                                        << (rule.answer == Answer::Right   ? "right"
+                                            : rule.answer == Answer::Wrong ? "wrong"
+                                                                           : "no answer")
+                                        << ", " << banks::categoryName(id));
         Driver d;
-        d.startRound(2, "Option6");
-        QuestionWindow& w = ask(d, CategoryId::Quran);
-        answerAfter(d, w, c.secondsBeforeClick, w.rightAnswer());
-        d.advance(2000);
-        EXPECT_TRUE(w.Picture1.visible());
-        EXPECT_EQ(d.board().control("Label16").caption(), c.balance);
-        EXPECT_EQ(d.board().message(), c.message);
-        // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
-        EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
-        if (d.game.windows().Form1.isOpen()) {
-            EXPECT_EQ(d.results().stats(1, CategoryId::Quran).correct, 1);
+        d.startRound(rule.asked.players, "Option6");
+        giveTurn(d, rule.asked.turn);
+        QuestionWindow& w = ask(d, id, rule.jewel);
+        if (rule.answer == Answer::None) {
+            d.advance(32'000);
+        } else {
+            answerAfter(d, w, 2, rule.answer == Answer::Right ? w.rightAnswer() : wrongLine(w));
+            d.advance(2000);
+        }
+        EXPECT_EQ(d.board().control("Label16").caption(), rule.balance1);
+        EXPECT_EQ(d.board().control("Label5").caption(), rule.balance2);
+        EXPECT_EQ(d.board().control("Check100").visible(), rule.markedRight);
+        EXPECT_EQ(d.board().jewelPending(), rule.jewel);
+        EXPECT_EQ(d.board().message(), rule.message);
+        for (int player : {1, 2}) {
+            const game::CategoryStats s = d.results().stats(player, id);
+            const bool counts = player == rule.asked.turn;
+            EXPECT_EQ(s.questions, counts && rule.counted == StatsField::Questions ? 1 : 0) << "player " << player;
+            EXPECT_EQ(s.correct, counts && rule.counted == StatsField::Correct ? 1 : 0) << "player " << player;
+            EXPECT_EQ(s.wrong, counts && rule.counted == StatsField::Wrong ? 1 : 0) << "player " << player;
         }
     }
 }
