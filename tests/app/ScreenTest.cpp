@@ -7,7 +7,6 @@
 #include "jewels/Jewels.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
-#include "round/SetupWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,6 +16,7 @@
 
 #include "Views.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,15 +34,16 @@ struct ScreenTest : ::testing::Test {
         frontEnd.sync();
     }
 
+    // A real mouse click where the control shows.
+    void clickOn(const char* window, const std::string& control) { views::clickWhereShown(view(window), control); }
+
     void startTwoPlayerRound()
     {
         frontEnd.program().advance(15'000);
-        auto& setup = frontEnd.game().windows().Form2();
-        run([&] {
-            setup.Option2.setSelected(true);
-            setup.Option5.setSelected(true);
-            setup.Label11.click();
-        });
+        frontEnd.sync();
+        clickOn("Form2", "Option2");
+        clickOn("Form2", "Option5");
+        clickOn("Form2", "Label11");
         frontEnd.program().advance(2'000);  // every jewel finds its book
         frontEnd.sync();
     }
@@ -143,15 +144,12 @@ TEST_F(ScreenTest, theBoardShowsBeforeTheSetupWindowGoes)
 {
     frontEnd.program().advance(15'000);
     frontEnd.sync();
-    auto& setup = frontEnd.game().windows().Form2();
-    run([&] {
-        setup.Option2.setSelected(true);
-        setup.Option5.setSelected(true);
-    });
+    clickOn("Form2", "Option2");
+    clickOn("Form2", "Option5");
     view("Form2").show();  // the offscreen platform maps what the program shows
     MapRecorder recorder;
     qApp->installEventFilter(&recorder);
-    run([&] { setup.Label11.click(); });
+    clickOn("Form2", "Label11");
     qApp->removeEventFilter(&recorder);
     const auto shown = std::find(recorder.events.begin(), recorder.events.end(),
                                  std::make_pair(QEvent::Show, QStringLiteral("Form3")));
