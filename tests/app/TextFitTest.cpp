@@ -342,6 +342,7 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         QLabel& title = label(w, "Label9");
         const QRect icon = view(w).widgetOf(w.control(d.icon))->geometry();
         const auto [first, last] = letterColumns(title);
+        ASSERT_LE(first, last) << d.window << ": no letters of the title found";
         EXPECT_LT(last, icon.left()) << d.window << ": " << d.title;
         EXPECT_GT(first, title.x()) << d.window << ": " << d.title;
     }
@@ -350,7 +351,9 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         QLabel& caption = label(results, row.captionLabel);
         const QRect icon = view(results).widgetOf(results.control(row.icon))->geometry();
         if (icon.left() > caption.x()) {
-            EXPECT_LT(letterColumns(caption).second, icon.left()) << row.caption;
+            const auto [first, last] = letterColumns(caption);
+            ASSERT_LE(first, last) << row.caption << ": no letters found";
+            EXPECT_LT(last, icon.left()) << row.caption;
         }
     }
 }
