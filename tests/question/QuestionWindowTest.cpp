@@ -17,6 +17,21 @@ using banks::CategoryId;
 using game::QuestionWindow;
 using testing_support::Driver;
 
+// The scoring's messages, exactly as the board shows them: the first forms
+// go to player 1 and the single player, the second forms to player 2.
+namespace message {
+constexpr const char* kWrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+constexpr const char* kJewelLostFirst = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ";
+constexpr const char* kJewelLostSecond = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ";
+constexpr const char* kNoAnswer = "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة";
+constexpr const char* kJewelUnanswered = "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة";
+constexpr const char* kTenSeconds = "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة";
+constexpr const char* kTwentySecondsFirst = "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة";
+constexpr const char* kTwentySecondsSecond = "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة";
+constexpr const char* kThirtySeconds = "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة";
+constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك";
+} // namespace message
+
 const char* chooserLabel(CategoryId id) { return game::chooserEntry(id).label; }
 
 // Opens a book, picks the category and waits for the question.
@@ -83,22 +98,18 @@ std::string whose(const Asked& a)
 
 TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
 {
-    const char* ten = "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة";
-    const char* twentyFirst = "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة";
-    const char* twentySecond = "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة";
-    const char* thirty = "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة";
     const struct {
         int secondsBeforeClick;
         const char* balance;
-        const char* message;          // to player 1 and the single player
-        const char* messageToSecond;  // to player 2
+        const char* toFirst;   // the message to player 1 and the single player
+        const char* toSecond;  // to player 2
     } cases[] = {
-        {0, " 200", ten, ten},
-        {10, " 200", ten, ten},
-        {11, " 100", twentyFirst, twentySecond},
-        {20, " 100", twentyFirst, twentySecond},
-        {21, " 50", thirty, thirty},
-        {29, " 50", thirty, thirty},
+        {0, " 200", message::kTenSeconds, message::kTenSeconds},
+        {10, " 200", message::kTenSeconds, message::kTenSeconds},
+        {11, " 100", message::kTwentySecondsFirst, message::kTwentySecondsSecond},
+        {20, " 100", message::kTwentySecondsFirst, message::kTwentySecondsSecond},
+        {21, " 50", message::kThirtySeconds, message::kThirtySeconds},
+        {29, " 50", message::kThirtySeconds, message::kThirtySeconds},
         {30, "000", "", ""},  // the countdown has reached 0: a right answer earns nothing
     };
     for (const Asked& a : {Asked{1, 1}, Asked{2, 1}, Asked{2, 2}}) {
@@ -113,7 +124,7 @@ TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
             EXPECT_TRUE(w.Picture1.visible());
             EXPECT_EQ(d.board().control(a.turn == 1 ? "Label16" : "Label5").caption(), c.balance);
             EXPECT_EQ(d.board().control(a.turn == 1 ? "Label5" : "Label16").caption(), "000");
-            EXPECT_EQ(d.board().message(), a.turn == 2 ? c.messageToSecond : c.message);
+            EXPECT_EQ(d.board().message(), a.turn == 2 ? c.toSecond : c.toFirst);
             // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
             EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
             if (d.game.windows().Form1.isOpen()) {
@@ -131,12 +142,6 @@ TEST(QuestionWindow, theScoringOfEachPlayer)
 {
     enum class Answer { Right, Wrong, None };
     using game::StatsField;
-    const char* wrongAnswer = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
-    const char* jewelLostFirst = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ";
-    const char* jewelLostSecond = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ";
-    const char* noAnswer = "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة";
-    const char* jewelUnanswered = "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة";
-    const char* jewelWon = "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك";
     const struct {
         Asked asked;
         bool jewel;
@@ -145,22 +150,22 @@ TEST(QuestionWindow, theScoringOfEachPlayer)
         const char* balance2;
         bool markedRight;  // the jewel answer's mark
         StatsField counted;
-        const char* message;
+        const char* said;
     } rules[] = {
-        {{2, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, wrongAnswer},
-        {{2, 2}, false, Answer::Wrong, "000", "-100", false, StatsField::Wrong, wrongAnswer},
-        {{1, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, wrongAnswer},
-        {{2, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostFirst},
-        {{1, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostFirst},
-        {{2, 2}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, jewelLostSecond},
-        {{2, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, noAnswer},
-        {{2, 2}, false, Answer::None, "000", "-100", false, StatsField::Questions, noAnswer},
-        {{1, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, noAnswer},
-        {{2, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
-        {{1, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
-        {{2, 2}, true, Answer::None, "000", "000", false, StatsField::Questions, jewelUnanswered},
-        {{2, 1}, true, Answer::Right, "000", "000", true, StatsField::Correct, jewelWon},
-        {{2, 2}, true, Answer::Right, "000", "000", true, StatsField::Correct, jewelWon},
+        {{2, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, message::kWrong},
+        {{2, 2}, false, Answer::Wrong, "000", "-100", false, StatsField::Wrong, message::kWrong},
+        {{1, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, message::kWrong},
+        {{2, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostFirst},
+        {{1, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostFirst},
+        {{2, 2}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostSecond},
+        {{2, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, message::kNoAnswer},
+        {{2, 2}, false, Answer::None, "000", "-100", false, StatsField::Questions, message::kNoAnswer},
+        {{1, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, message::kNoAnswer},
+        {{2, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{1, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{2, 2}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{2, 1}, true, Answer::Right, "000", "000", true, StatsField::Correct, message::kJewelWon},
+        {{2, 2}, true, Answer::Right, "000", "000", true, StatsField::Correct, message::kJewelWon},
     };
     int i = 0;
     for (const auto& rule : rules) {
@@ -184,7 +189,7 @@ TEST(QuestionWindow, theScoringOfEachPlayer)
         EXPECT_EQ(d.board().control("Label5").caption(), rule.balance2);
         EXPECT_EQ(d.board().control("Check100").visible(), rule.markedRight);
         EXPECT_EQ(d.board().jewelPending(), rule.jewel);
-        EXPECT_EQ(d.board().message(), rule.message);
+        EXPECT_EQ(d.board().message(), rule.said);
         for (int player : {1, 2}) {
             const game::CategoryStats s = d.results().stats(player, id);
             const bool counts = player == rule.asked.turn;
@@ -207,7 +212,7 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     EXPECT_FALSE(w.answerLine(wrongLine(w)).visible());
     EXPECT_TRUE(w.answerOption(wrongLine(w)).selected());  // hidden with its option still set
     EXPECT_EQ(d.board().control("Label16").caption(), "-100");
-    EXPECT_EQ(d.board().message(), "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ");
+    EXPECT_EQ(d.board().message(), message::kWrong);
     d.advance(4000);  // the question closes: the turn passes to player 2
     EXPECT_EQ(d.board().turn(), 2);
     EXPECT_TRUE(d.board().enabled());
@@ -222,12 +227,12 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     EXPECT_EQ(d.board().control("Label5").caption(), "000");
     d.advance(1000);
     EXPECT_EQ(d.board().control("Label5").caption(), "-100");
-    EXPECT_EQ(d.board().message(), "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة");
+    EXPECT_EQ(d.board().message(), message::kNoAnswer);
     EXPECT_EQ(d.results().stats(2, CategoryId::Science).questions, 1);
     EXPECT_EQ(d.results().stats(1, CategoryId::Science).wrong, 1);
     d.advance(3000);
     EXPECT_EQ(d.board().turn(), 1);
-    EXPECT_EQ(d.board().message(), "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة");
+    EXPECT_EQ(d.board().message(), message::kNoAnswer);
 }
 
 TEST(QuestionWindow, clicksWaitTheRevealAndTheFirstClickFreezesTheCountdown)
@@ -331,7 +336,7 @@ TEST(QuestionWindow, theQuranAndMiscellanyWindowsEmptyTheMessageAtTheirFirstTick
         {CategoryId::Miscellany, true}, {CategoryId::AroundTheWorld, false}, {CategoryId::History, false},
         {CategoryId::Science, false},
     };
-    const std::string wrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+    const std::string wrong = message::kWrong;
     for (const auto& c : windows) {
         SCOPED_TRACE(banks::categoryName(c.id));
         Driver d;
@@ -363,8 +368,7 @@ TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
         d.advance(2000);
         EXPECT_EQ(d.board().control("Check100").visible(), right);
         EXPECT_EQ(d.board().control("Label16").caption(), "000");
-        EXPECT_EQ(d.board().message(), right ? "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك"
-                                             : "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ");
+        EXPECT_EQ(d.board().message(), right ? message::kJewelWon : message::kJewelLostFirst);
         d.advance(4000);
         EXPECT_EQ(d.board().turn(), 1);
         EXPECT_EQ(d.board().message(), "");
@@ -397,8 +401,7 @@ TEST(QuestionWindow, aJewelQuestionClearsTheMarkOfAnEarlierRightAnswer)
             d.advance(32'000);
         }
         EXPECT_FALSE(d.board().control("Check100").visible());
-        EXPECT_EQ(d.board().message(), answered ? "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة "
-                                                : "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة");
+        EXPECT_EQ(d.board().message(), answered ? message::kJewelLostFirst : message::kJewelUnanswered);
         d.advance(answered ? 4000 : 3000);
         ASSERT_TRUE(d.takeJewel());
         EXPECT_EQ(d.board().control("Label16").caption(), " 1000");
