@@ -171,7 +171,7 @@ TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
     QTimer::singleShot(0, &loop, [&] { clickOn("Form15", "Label3"); });
     // Only a guard: the loop should end at the click, long before this.
     QTimer::singleShot(10'000, &loop, [&] { loop.exit(7); });
-    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_EQ(loop.exec(), 0) << "the exit entry left the event loop running for ten seconds";
     EXPECT_TRUE(frontEnd.program().ended());
 }
 
