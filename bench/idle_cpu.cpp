@@ -4,6 +4,7 @@
 // own, all threads, to the nanosecond.
 #include "app/FrontEnd.h"
 #include "forms/Window.h"
+#include "round/BoardWindow.h"
 #include "round/SetupWindow.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -23,6 +25,19 @@ double cpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// A click where the control shows, through the model's hit test, as the
+// player's mouse reaches it.
+void click(app::FrontEnd& frontEnd, forms::Window& window, const char* control)
+{
+    const auto at = window.visiblePoint(window.control(control));
+    if (!at) {
+        std::fprintf(stderr, "idle_cpu: %s cannot be clicked\n", control);
+        std::exit(1);
+    }
+    frontEnd.program().click(window, at->x, at->y);
+    frontEnd.sync();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -31,13 +46,13 @@ int main(int argc, char* argv[])
     app::FrontEnd frontEnd;
     frontEnd.start();
     frontEnd.skip(15'000);  // past the splash
-    auto& setup = frontEnd.game().windows().Form2();
-    frontEnd.program().run([&] {
-        setup.Option2.setSelected(true);
-        setup.Option5.setSelected(true);
-        setup.Label11.click();
-    });
-    frontEnd.sync();
+    forms::Window& setup = frontEnd.game().windows().Form2();
+    for (const char* control : {"Option2", "Option5", "Label11"})
+        click(frontEnd, setup, control);
+    if (!frontEnd.game().windows().Form3.isOpen() || !frontEnd.game().windows().Form3().visible()) {
+        std::fprintf(stderr, "idle_cpu: the round did not start\n");
+        return 1;
+    }
     // Let the start settle, then measure ten seconds of waiting, a second at a time.
     constexpr int kSeconds = 10;
     std::vector<double> marks;

@@ -26,6 +26,8 @@
 
 #include "Views.h"
 
+#include <string>
+
 namespace {
 
 struct RealClockTest : ::testing::Test {
@@ -42,9 +44,20 @@ struct RealClockTest : ::testing::Test {
         for (int i = 0; i < 1000; ++i) {
             const auto due = frontEnd.program().scheduler().nextDue();
             if (!due || *due > now)
-                break;
+                return;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        ADD_FAILURE() << "a thousand passes of the event loop left a tick due at "
+                      << frontEnd.program().scheduler().nextDue().value_or(-1) << " undelivered at " << now;
+    }
+
+    // Lets time pass a millisecond at a time until the round clock ticks.
+    void passToTheRoundClocksTick()
+    {
+        const std::string before = board().control("Label38").caption();
+        for (int ms = 0; ms < 1000 && board().control("Label38").caption() == before; ++ms)
+            pass(1);
+        ASSERT_NE(board().control("Label38").caption(), before) << "the round clock did not tick within a second";
     }
 
     app::WindowView& view(const char* name) { return views::named(frontEnd, name); }
@@ -61,6 +74,7 @@ struct RealClockTest : ::testing::Test {
         // jewel lies under its book.
         for (int ms = 0; ms < 10'000 && placing(); ++ms)
             pass(1);
+        ASSERT_FALSE(placing()) << "a jewel found no book within ten seconds";
     }
 
     bool placing()
@@ -76,10 +90,8 @@ struct RealClockTest : ::testing::Test {
 
 TEST_F(RealClockTest, theRoundClockTicksOnceASecond)
 {
-    startTwoPlayerRound();
-    const std::string before = board().control("Label38").caption();
-    for (int ms = 0; ms < 1000 && board().control("Label38").caption() == before; ++ms)
-        pass(1);
+    ASSERT_NO_FATAL_FAILURE(startTwoPlayerRound());
+    ASSERT_NO_FATAL_FAILURE(passToTheRoundClocksTick());
     const std::string start = board().control("Label38").caption();  // it has just ticked
     pass(999);
     EXPECT_EQ(board().control("Label38").caption(), start);
@@ -136,10 +148,8 @@ TEST_F(RealClockTest, aOneMillisecondTimerTicksManyTimesAPassAFrameAheadAtMost)
 
 TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
 {
-    startTwoPlayerRound();
-    const std::string before = board().control("Label38").caption();
-    for (int ms = 0; ms < 1000 && board().control("Label38").caption() == before; ++ms)
-        pass(1);
+    ASSERT_NO_FATAL_FAILURE(startTwoPlayerRound());
+    ASSERT_NO_FATAL_FAILURE(passToTheRoundClocksTick());
     pass(400);  // the round clock ticked 400 ms ago, and nothing has run since
     clickOn("Form3", "Picture45");
     const auto& quran = game::chooserEntry(banks::CategoryId::Quran);
@@ -156,7 +166,7 @@ TEST_F(RealClockTest, aQuestionCountsItsFirstSecondFromTheCategoryClick)
 
 TEST_F(RealClockTest, aKeyPressAfterTheQuestionEndedChoosesNothing)
 {
-    startTwoPlayerRound();
+    ASSERT_NO_FATAL_FAILURE(startTwoPlayerRound());
     clickOn("Form3", "Picture45");
     const auto& quran = game::chooserEntry(banks::CategoryId::Quran);
     clickOn("Form3", quran.label);
@@ -176,14 +186,14 @@ TEST_F(RealClockTest, aKeyPressAfterTheQuestionEndedChoosesNothing)
 
 TEST_F(RealClockTest, theExitEntryLeavesTheEventLoop)
 {
-    startTwoPlayerRound();
+    ASSERT_NO_FATAL_FAILURE(startTwoPlayerRound());
     clickOn("Form3", "Image2");
     ASSERT_TRUE(frontEnd.game().windows().Form15.isOpen());
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&] { clickOn("Form15", "Label3"); });
     // Only a guard: the loop should end at the click, long before this.
     QTimer::singleShot(10'000, &loop, [&] { loop.exit(7); });
-    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_EQ(loop.exec(), 0) << "the exit entry left the event loop running for ten seconds";
     EXPECT_TRUE(frontEnd.program().ended());
 }
 

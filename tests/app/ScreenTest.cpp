@@ -7,7 +7,6 @@
 #include "jewels/Jewels.h"
 #include "round/BoardCells.h"
 #include "round/BoardWindow.h"
-#include "round/SetupWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,6 +16,7 @@
 
 #include "Views.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,15 +34,16 @@ struct ScreenTest : ::testing::Test {
         frontEnd.sync();
     }
 
+    // A real mouse click where the control shows.
+    void clickOn(const char* window, const std::string& control) { views::clickWhereShown(view(window), control); }
+
     void startTwoPlayerRound()
     {
         frontEnd.program().advance(15'000);
-        auto& setup = frontEnd.game().windows().Form2();
-        run([&] {
-            setup.Option2.setSelected(true);
-            setup.Option5.setSelected(true);
-            setup.Label11.click();
-        });
+        frontEnd.sync();
+        clickOn("Form2", "Option2");
+        clickOn("Form2", "Option5");
+        clickOn("Form2", "Label11");
         frontEnd.program().advance(2'000);  // every jewel finds its book
         frontEnd.sync();
     }
@@ -87,6 +88,21 @@ TEST_F(ScreenTest, pixelEdgesAndClicksRoundToTheNearestPixel)
     EXPECT_EQ(app::twipsAt(QPoint(3, 2)).y, 37);
 }
 
+// A book's pixels in its window and a pixel around them.
+QRect bookArea(const app::WindowView& v, const QWidget& book)
+{
+    return QRect(book.mapTo(&v, QPoint(0, 0)), book.size()).adjusted(-1, -1, 1, 1);
+}
+
+int differing(const QImage& a, const QImage& b, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
 {
     startTwoPlayerRound();
@@ -117,14 +133,21 @@ TEST_F(ScreenTest, aClosedBookShowsNothingOfTheJewelUnderIt)
         for (int cell : covering) {
             const QWidget* book = v.widgetOf(board.cell(cell));
             ASSERT_TRUE(book->isVisible());
-            const QRect area = QRect(book->mapTo(&v, QPoint(0, 0)), book->size()).adjusted(-1, -1, 1, 1);
-            int differing = 0;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    differing += withJewels.pixel(x, y) != withoutJewels.pixel(x, y);
-            EXPECT_EQ(differing, 0) << "cell " << cell;
+            EXPECT_EQ(differing(withJewels, withoutJewels, bookArea(v, *book)), 0) << "cell " << cell;
         }
     }
+    // Where the book is open, the same comparison finds the jewel.
+    const QRect area = bookArea(v, *v.widgetOf(board.cell(1)));
+    forms::Control& jewel = board.control(game::kJewels[0].picture);
+    run([&] {
+        board.control(game::boardCell(1).control).setVisible(false);
+        jewel.move(game::boardCell(1).left - board.control("Frame4").left(),
+                   game::boardCell(1).top - board.control("Frame4").top());
+        jewel.setVisible(true);
+    });
+    const QImage withJewel = v.grab().toImage();
+    run([&] { jewel.setVisible(false); });
+    EXPECT_GT(differing(withJewel, v.grab().toImage(), area), 0) << "a jewel under an open book does not show";
 }
 
 // Records the order in which top-level windows appear and leave.
@@ -143,15 +166,12 @@ TEST_F(ScreenTest, theBoardShowsBeforeTheSetupWindowGoes)
 {
     frontEnd.program().advance(15'000);
     frontEnd.sync();
-    auto& setup = frontEnd.game().windows().Form2();
-    run([&] {
-        setup.Option2.setSelected(true);
-        setup.Option5.setSelected(true);
-    });
+    clickOn("Form2", "Option2");
+    clickOn("Form2", "Option5");
     view("Form2").show();  // the offscreen platform maps what the program shows
     MapRecorder recorder;
     qApp->installEventFilter(&recorder);
-    run([&] { setup.Label11.click(); });
+    clickOn("Form2", "Label11");
     qApp->removeEventFilter(&recorder);
     const auto shown = std::find(recorder.events.begin(), recorder.events.end(),
                                  std::make_pair(QEvent::Show, QStringLiteral("Form3")));

@@ -356,6 +356,7 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         QLabel& title = label(w, "Label9");
         const QRect icon = view(w).widgetOf(w.control(d.icon))->geometry();
         const auto [first, last] = letterColumns(title);
+        ASSERT_LE(first, last) << d.window << ": no letters of the title found";
         EXPECT_LT(last, icon.left()) << d.window << ": " << d.title;
         EXPECT_GT(first, title.x()) << d.window << ": " << d.title;
     }

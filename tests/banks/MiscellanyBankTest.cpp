@@ -240,6 +240,7 @@ TEST(MiscellanyBank, formOfListsDatesAndMarks)
 TEST(MiscellanyBank, sharesItsAnswersOnlyInTheNamedSlots)
 {
     const std::set<int> sharingSlots{2, 8, 21, 33, 35, 36, 37, 38, 39, 45, 51, 60};
+    std::set<int> sharing;
     for (CategoryId id : kAllCategories) {
         const QuestionBank& other = bankOf(id);
         if (id == CategoryId::Miscellany)
@@ -254,10 +255,12 @@ TEST(MiscellanyBank, sharesItsAnswersOnlyInTheNamedSlots)
             for (std::string_view a : q.answers) {
                 if (theirs.contains(a)) {
                     EXPECT_TRUE(sharingSlots.contains(q.slot)) << categoryName(id) << " shares slot " << q.slot << ": " << a;
+                    sharing.insert(q.slot);
                 }
             }
         }
     }
+    EXPECT_EQ(sharing, sharingSlots);  // and every slot named shares
 }
 
 TEST(MiscellanyBank, readsLikeTextsOfOtherBanksButForOneBlank)

@@ -62,6 +62,26 @@ TEST_F(WindowTest, windowedControlsLieAboveLabelsAndLaterOnesAboveEarlier)
     EXPECT_EQ(w.hitTest({5000, 5000}), nullptr);
 }
 
+// A control takes its first twip on each side and its last, and not the
+// twip after the last: a control of 615 twips at 1000 ends at 1614.
+TEST_F(WindowTest, aControlTakesThePointsFromItsEdgeToItsLastTwip)
+{
+    Window& w = a();
+    add(w, {.kind = ControlKind::Picture, .name = "c", .rect = {1000, 2000, 615, 615}});
+    const struct {
+        Point p;
+        bool inside;
+    } points[] = {
+        {{1000, 2300}, true},  {{999, 2300}, false},  {{1614, 2300}, true}, {{1615, 2300}, false},
+        {{1300, 2000}, true},  {{1300, 1999}, false}, {{1300, 2614}, true}, {{1300, 2615}, false},
+        {{1614, 2614}, true},  {{1615, 2615}, false},
+    };
+    for (const auto& point : points) {
+        const Control* hit = w.hitTest(point.p);
+        EXPECT_EQ(hit != nullptr && hit->name() == "c", point.inside) << point.p.x << "," << point.p.y;
+    }
+}
+
 TEST_F(WindowTest, clicksReachOnlyShownEnabledControlsOfEnabledWindows)
 {
     Window& w = a();

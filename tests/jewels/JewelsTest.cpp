@@ -76,6 +76,65 @@ TEST(JewelPlacement, aOnePlayerRoundHidesOnlyTheEveryGameJewels)
         }
 }
 
+// A seed whose reseeded draw lies in [low, high).
+std::uint64_t seedDrawing(double low, double high)
+{
+    forms::Program probe;
+    std::uint64_t seed = 0;
+    probe.seedSource = [&seed] { return seed; };
+    for (; seed < 10'000'000; ++seed)
+        if (const double r = probe.reseededUniform(); r >= low && r < high)
+            return seed;
+    ADD_FAILURE() << "no seed draws a number in [" << low << ", " << high << ")";
+    return 0;
+}
+
+// A draw r names the cell int(r × 92): 1 to 91 name the books, 0 names none.
+// The board is created with a seed that gives every tick of every jewel
+// timer the same draw, so the first tick places one jewel at most and the
+// others find that book taken, tick after tick.
+TEST(JewelPlacement, aDrawNamesTheBookOfItsWholeNumberAndZeroNamesNone)
+{
+    const struct {
+        const char* what;
+        double low, high;
+        int cell;  // 0: none
+    } draws[] = {
+        {"just under 1/92", 1.0 / 92 - 1e-5, 1.0 / 92, 0},
+        {"1/92", 1.0 / 92, 1.0 / 92 + 1e-5, 1},
+        {"just over 3/92", 3.0 / 92, 3.0 / 92 + 1e-5, 3},
+        {"just under 11/92", 11.0 / 92 - 1e-5, 11.0 / 92, 10},
+        {"just under 1", 1 - 1e-5, 1, 91},
+    };
+    for (const auto& draw : draws) {
+        SCOPED_TRACE(draw.what);
+        const std::uint64_t seed = seedDrawing(draw.low, draw.high);
+        Driver d;
+        d.program.seedSource = [seed] { return seed; };
+        d.advance(15'000);
+        d.click("Form2", "Option2");  // the board and its ten jewel timers start here
+        d.advance(50);
+        const BoardWindow& b = d.board();
+        EXPECT_EQ(flaggedCells(b), draw.cell ? 1 : 0);
+        int placed = 0;
+        for (const JewelDesign& j : kJewels) {
+            if (!b.control(j.picture).visible()) {
+                EXPECT_TRUE(b.timer(j.timer).enabled()) << j.timer << " stopped without placing its jewel";
+                continue;
+            }
+            ++placed;
+            ASSERT_NE(draw.cell, 0) << j.picture << " placed by a draw that names no book";
+            EXPECT_TRUE(b.cellFlag(draw.cell).visible());
+            EXPECT_EQ(b.jewelCell(j), draw.cell) << j.picture;
+            const forms::Point at = b.placeInWindow(b.control(j.picture));
+            EXPECT_EQ(at.x, b.cell(draw.cell).left()) << j.picture;
+            EXPECT_EQ(at.y, b.cell(draw.cell).top()) << j.picture;
+            EXPECT_FALSE(b.timer(j.timer).enabled()) << j.timer;
+        }
+        EXPECT_EQ(placed, draw.cell ? 1 : 0);
+    }
+}
+
 // Done and a first book can come before the placement timers' first ticks.
 // The book opened then takes no jewel: a jewel placed under it would show
 // with nothing pending, and its click would take it without counting it.
@@ -83,7 +142,8 @@ TEST(JewelPlacement, anOpenedBookTakesNoJewel)
 {
     for (int players : {1, 2}) {
         SCOPED_TRACE(players);
-        for (std::int64_t start = 0, tried = 0; tried < 5; ++start) {
+        int tried = 0;
+        for (std::int64_t start = 0; tried < 5 && start < 1000; ++start) {
             // The first placement tick, one millisecond after the board's
             // creation, draws this cell for every jewel; open it first.
             forms::Program probe;
@@ -112,6 +172,7 @@ TEST(JewelPlacement, anOpenedBookTakesNoJewel)
             }
             EXPECT_FALSE(b.jewelPending());
         }
+        EXPECT_EQ(tried, 5) << "fewer than five starts whose first draw names a book";
     }
 }
 

@@ -9,12 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using banks::CategoryId;
 using game::QuestionWindow;
 using testing_support::Driver;
+
+// The scoring's messages, exactly as the board shows them: the first forms
+// go to player 1 and the single player, the second forms to player 2.
+namespace message {
+constexpr const char* kWrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+constexpr const char* kJewelLostFirst = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ";
+constexpr const char* kJewelLostSecond = "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة  ";
+constexpr const char* kNoAnswer = "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة";
+constexpr const char* kJewelUnanswered = "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة";
+constexpr const char* kTenSeconds = "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة";
+constexpr const char* kTwentySecondsFirst = "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة";
+constexpr const char* kTwentySecondsSecond = "إجابة في عشرين ثانية ،أزادت رصيدك 100 نقطة";
+constexpr const char* kThirtySeconds = "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة";
+constexpr const char* kJewelWon = "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك";
+} // namespace message
 
 const char* chooserLabel(CategoryId id) { return game::chooserEntry(id).label; }
 
@@ -63,35 +79,123 @@ TEST(QuestionWindow, theCategoryClickOpensTheWindowOverADisabledBoard)
     EXPECT_FALSE(w.Timer3.enabled());
 }
 
+// Whose question it is: the single player, or player 1 or 2 of two.
+struct Asked {
+    int players;
+    int turn;
+};
+
+// Gives the turn to the player whose question comes next.
+void giveTurn(Driver& d, int player)
+{
+    d.board().control("Label8").setLeft(player == 1 ? game::BoardWindow::kPlayer1Turn : game::BoardWindow::kPlayer2Turn);
+}
+
+std::string whose(const Asked& a)
+{
+    return a.players == 1 ? "the single player" : "player " + std::to_string(a.turn) + " of two";
+}
+
 TEST(QuestionWindow, aRightAnswerEarnsByItsSpeed)
 {
     const struct {
         int secondsBeforeClick;
         const char* balance;
-        const char* message;
+        const char* toFirst;   // the message to player 1 and the single player
+        const char* toSecond;  // to player 2
     } cases[] = {
-        {0, " 200", "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة"},
-        {10, " 200", "إجابة فى العشر ثوان الأولى ، أزادت رصيدك 200 نقطة"},
-        {11, " 100", "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة"},
-        {20, " 100", "إجابة في عشرين ثانية  ،  أزادت رصيدك 100 نقطة"},
-        {21, " 50", "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة"},
-        {29, " 50", "إجابة في ثلاثين ثانية،أزادت رصيدك 50 نقطة"},
-        {30, "000", ""},  // the countdown has reached 0: a right answer earns nothing
+        {0, " 200", message::kTenSeconds, message::kTenSeconds},
+        {10, " 200", message::kTenSeconds, message::kTenSeconds},
+        {11, " 100", message::kTwentySecondsFirst, message::kTwentySecondsSecond},
+        {20, " 100", message::kTwentySecondsFirst, message::kTwentySecondsSecond},
+        {21, " 50", message::kThirtySeconds, message::kThirtySeconds},
+        {29, " 50", message::kThirtySeconds, message::kThirtySeconds},
+        {30, "000", "", ""},  // the countdown has reached 0: a right answer earns nothing
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.secondsBeforeClick);
+    for (const Asked& a : {Asked{1, 1}, Asked{2, 1}, Asked{2, 2}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << whose(a) << ", after " << c.secondsBeforeClick << " s");
+            Driver d;
+            d.startRound(a.players, "Option6");
+            giveTurn(d, a.turn);
+            QuestionWindow& w = ask(d, CategoryId::Quran);
+            answerAfter(d, w, c.secondsBeforeClick, w.rightAnswer());
+            d.advance(2000);
+            EXPECT_TRUE(w.Picture1.visible());
+            EXPECT_EQ(d.board().control(a.turn == 1 ? "Label16" : "Label5").caption(), c.balance);
+            EXPECT_EQ(d.board().control(a.turn == 1 ? "Label5" : "Label16").caption(), "000");
+            EXPECT_EQ(d.board().message(), a.turn == 2 ? c.toSecond : c.toFirst);
+            // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
+            EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
+            if (d.game.windows().Form1.isOpen()) {
+                EXPECT_EQ(d.results().stats(a.turn, CategoryId::Quran).correct, 1);
+                EXPECT_EQ(d.results().stats(3 - a.turn, CategoryId::Quran).correct, 0);
+            }
+        }
+    }
+}
+
+// The rules that do not look at the speed, for each player: a wrong answer
+// and no answer, to an ordinary question and to a jewel's. The windows
+// take turns, each writing its own category's cells.
+TEST(QuestionWindow, theScoringOfEachPlayer)
+{
+    enum class Answer { Right, Wrong, None };
+    using game::StatsField;
+    const struct {
+        Asked asked;
+        bool jewel;
+        Answer answer;
+        const char* balance1;
+        const char* balance2;
+        bool markedRight;  // the jewel answer's mark
+        StatsField counted;
+        const char* said;
+    } rules[] = {
+        {{2, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, message::kWrong},
+        {{2, 2}, false, Answer::Wrong, "000", "-100", false, StatsField::Wrong, message::kWrong},
+        {{1, 1}, false, Answer::Wrong, "-100", "000", false, StatsField::Wrong, message::kWrong},
+        {{2, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostFirst},
+        {{1, 1}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostFirst},
+        {{2, 2}, true, Answer::Wrong, "000", "000", false, StatsField::Wrong, message::kJewelLostSecond},
+        {{2, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, message::kNoAnswer},
+        {{2, 2}, false, Answer::None, "000", "-100", false, StatsField::Questions, message::kNoAnswer},
+        {{1, 1}, false, Answer::None, "-100", "000", false, StatsField::Questions, message::kNoAnswer},
+        {{2, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{1, 1}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{2, 2}, true, Answer::None, "000", "000", false, StatsField::Questions, message::kJewelUnanswered},
+        {{2, 1}, true, Answer::Right, "000", "000", true, StatsField::Correct, message::kJewelWon},
+        {{2, 2}, true, Answer::Right, "000", "000", true, StatsField::Correct, message::kJewelWon},
+    };
+    int i = 0;
+    for (const auto& rule : rules) {
+        const CategoryId id = banks::kAllCategories[static_cast<std::size_t>(i++ % banks::kCategoryCount)];
+        SCOPED_TRACE(testing::Message() << whose(rule.asked) << (rule.jewel ? ", a jewel's question" : "") << ", "
+                                        << (rule.answer == Answer::Right   ? "right"
+                                            : rule.answer == Answer::Wrong ? "wrong"
+                                                                           : "no answer")
+                                        << ", " << banks::categoryName(id));
         Driver d;
-        d.startRound(2, "Option6");
-        QuestionWindow& w = ask(d, CategoryId::Quran);
-        answerAfter(d, w, c.secondsBeforeClick, w.rightAnswer());
-        d.advance(2000);
-        EXPECT_TRUE(w.Picture1.visible());
-        EXPECT_EQ(d.board().control("Label16").caption(), c.balance);
-        EXPECT_EQ(d.board().message(), c.message);
-        // The first statistics increment creates the results window; an answer that earns nothing counts nowhere.
-        EXPECT_EQ(d.game.windows().Form1.isOpen(), c.balance[0] != '0');
-        if (d.game.windows().Form1.isOpen()) {
-            EXPECT_EQ(d.results().stats(1, CategoryId::Quran).correct, 1);
+        d.startRound(rule.asked.players, "Option6");
+        giveTurn(d, rule.asked.turn);
+        QuestionWindow& w = ask(d, id, rule.jewel);
+        if (rule.answer == Answer::None) {
+            d.advance(32'000);
+        } else {
+            answerAfter(d, w, 2, rule.answer == Answer::Right ? w.rightAnswer() : wrongLine(w));
+            d.advance(2000);
+        }
+        EXPECT_EQ(d.board().control("Label16").caption(), rule.balance1);
+        EXPECT_EQ(d.board().control("Label5").caption(), rule.balance2);
+        EXPECT_EQ(d.board().control("Check100").visible(), rule.markedRight);
+        EXPECT_EQ(d.board().jewelPending(), rule.jewel);
+        EXPECT_EQ(d.board().message(), rule.said);
+        for (int player : {1, 2}) {
+            const game::CategoryStats s = d.results().stats(player, id);
+            const bool counts = player == rule.asked.turn;
+            EXPECT_EQ(s.questions, counts && rule.counted == StatsField::Questions ? 1 : 0) << "player " << player;
+            EXPECT_EQ(s.correct, counts && rule.counted == StatsField::Correct ? 1 : 0) << "player " << player;
+            EXPECT_EQ(s.wrong, counts && rule.counted == StatsField::Wrong ? 1 : 0) << "player " << player;
         }
     }
 }
@@ -108,7 +212,7 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     EXPECT_FALSE(w.answerLine(wrongLine(w)).visible());
     EXPECT_TRUE(w.answerOption(wrongLine(w)).selected());  // hidden with its option still set
     EXPECT_EQ(d.board().control("Label16").caption(), "-100");
-    EXPECT_EQ(d.board().message(), "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ");
+    EXPECT_EQ(d.board().message(), message::kWrong);
     d.advance(4000);  // the question closes: the turn passes to player 2
     EXPECT_EQ(d.board().turn(), 2);
     EXPECT_TRUE(d.board().enabled());
@@ -123,12 +227,12 @@ TEST(QuestionWindow, wrongAndMissingAnswersCostAHundred)
     EXPECT_EQ(d.board().control("Label5").caption(), "000");
     d.advance(1000);
     EXPECT_EQ(d.board().control("Label5").caption(), "-100");
-    EXPECT_EQ(d.board().message(), "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة");
+    EXPECT_EQ(d.board().message(), message::kNoAnswer);
     EXPECT_EQ(d.results().stats(2, CategoryId::Science).questions, 1);
     EXPECT_EQ(d.results().stats(1, CategoryId::Science).wrong, 1);
     d.advance(3000);
     EXPECT_EQ(d.board().turn(), 1);
-    EXPECT_EQ(d.board().message(), "لماذا لم تجب علىالسؤال؟!!! ، نقص رصيدك 100 نقطة");
+    EXPECT_EQ(d.board().message(), message::kNoAnswer);
 }
 
 TEST(QuestionWindow, clicksWaitTheRevealAndTheFirstClickFreezesTheCountdown)
@@ -232,7 +336,7 @@ TEST(QuestionWindow, theQuranAndMiscellanyWindowsEmptyTheMessageAtTheirFirstTick
         {CategoryId::Miscellany, true}, {CategoryId::AroundTheWorld, false}, {CategoryId::History, false},
         {CategoryId::Science, false},
     };
-    const std::string wrong = "إجابة خاطئة ، أنقصت رصيدك 100 نقطة ";
+    const std::string wrong = message::kWrong;
     for (const auto& c : windows) {
         SCOPED_TRACE(banks::categoryName(c.id));
         Driver d;
@@ -264,8 +368,7 @@ TEST(QuestionWindow, aJewelQuestionRecordsTheAnswerAndKeepsTheTurn)
         d.advance(2000);
         EXPECT_EQ(d.board().control("Check100").visible(), right);
         EXPECT_EQ(d.board().control("Label16").caption(), "000");
-        EXPECT_EQ(d.board().message(), right ? "الحظ معك وبمهارتك ، سيزيد رصيدك ألف نقطة،خذ جوهرتك"
-                                             : "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة ");
+        EXPECT_EQ(d.board().message(), right ? message::kJewelWon : message::kJewelLostFirst);
         d.advance(4000);
         EXPECT_EQ(d.board().turn(), 1);
         EXPECT_EQ(d.board().message(), "");
@@ -298,8 +401,7 @@ TEST(QuestionWindow, aJewelQuestionClearsTheMarkOfAnEarlierRightAnswer)
             d.advance(32'000);
         }
         EXPECT_FALSE(d.board().control("Check100").visible());
-        EXPECT_EQ(d.board().message(), answered ? "الحظ كان معك،إجابتك الخاطئة أضاعت 1000 نقطة!يمكنك أخذ الجوهرة "
-                                                : "الحظ كان معك !! لِمَ لم تجب ؟!،لقدأضعت بعدم الإجابة الألف نقطة،يمكنك أخذ الجوهرة");
+        EXPECT_EQ(d.board().message(), answered ? message::kJewelLostFirst : message::kJewelUnanswered);
         d.advance(answered ? 4000 : 3000);
         ASSERT_TRUE(d.takeJewel());
         EXPECT_EQ(d.board().control("Label16").caption(), " 1000");

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using testing_support::Driver;
@@ -37,6 +40,57 @@ TEST(BoardCells, serpentineFromTheTopRightCorner)
         EXPECT_EQ(cell.control, c.control);
         EXPECT_EQ(cell.flag, c.flag);
     }
+}
+
+// Books stand 600 twips apart and are 615 wide, so each overlaps its
+// neighbours by 15 twips; of two, the one later in the design lies on top.
+// A point takes the topmost book it lies in, and no book it lies just past.
+TEST(BoardCells, neighbouringBooksShareFifteenTwipsAndNoMore)
+{
+    Driver d;
+    d.startRound(2);
+    const game::BoardWindow& b = d.board();
+    const struct {
+        forms::Point p;
+        const char* book;  // null: no book
+    } points[] = {
+        // Book 1 at 9360 and book 14 left of it at 8760, to 9374.
+        {{9359, 1800}, "Picture14"},
+        {{9360, 1800}, "Picture14"},
+        {{9374, 1800}, "Picture14"},
+        {{9375, 1800}, "Picture1"},
+        {{9974, 1800}, "Picture1"},
+        {{9975, 1800}, nullptr},
+        // Book 1 from 1500 to 2114 and book 2 below it from 2100.
+        {{9600, 2099}, "Picture1"},
+        {{9600, 2100}, "Picture2"},
+        {{9600, 2114}, "Picture2"},
+        {{9600, 2115}, "Picture2"},
+        // Book 9 from 4500 to 5114 and book 8 below it from 5100; the
+        // numbers run up this column.
+        {{9000, 5099}, "Picture9"},
+        {{9000, 5100}, "Picture9"},
+        {{9000, 5114}, "Picture9"},
+        {{9000, 5115}, "Picture8"},
+        {{9000, 5714}, "Picture8"},
+        {{9000, 5715}, nullptr},
+        // The leftmost column and the top row end at their first twips.
+        {{2160, 1800}, "Picture85"},
+        {{2159, 1800}, nullptr},
+        {{2400, 1500}, "Picture85"},
+        {{2400, 1499}, nullptr},
+    };
+    for (const auto& point : points) {
+        const forms::Control* hit = b.hitTest(point.p);
+        const bool book = hit && std::any_of(game::boardCells().begin(), game::boardCells().end(),
+                                             [&](const game::BoardCell& c) { return c.control == hit->name(); });
+        EXPECT_EQ(book ? hit->name() : std::string("no book"), point.book ? point.book : "no book")
+            << point.p.x << "," << point.p.y;
+    }
+    // A click on the first twip past book 14 opens book 1.
+    d.program.click(d.board(), 9375, 1800);
+    EXPECT_FALSE(b.cell(1).visible());
+    EXPECT_TRUE(b.cell(14).visible());
 }
 
 TEST(BoardWindow, aFreshBoardShowsWhatTheSetupChose)

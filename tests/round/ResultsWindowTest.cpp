@@ -114,6 +114,61 @@ TEST(Statistics, theEndComputationAfterATimeOut)
     EXPECT_EQ(r.stats(1, CategoryId::Quran).questions, 4);
 }
 
+// The grids as the page shows them, read by place: in row r, from the right,
+// the questions, the correct answers, the wrong answers and the percent.
+// Every cell holds a count of its own, so a count shown in another column,
+// row or grid reads wrong.
+TEST(Statistics, eachGridShowsEveryCountInItsPlace)
+{
+    Driver d;
+    d.startRound(2, "Option3");
+    game::ResultsWindow& r = d.game.windows().Form1();
+    d.board().setEnabled(true);
+    auto correct = [](int player, int row) { return row + 1 + 10 * (player - 1); };
+    auto wrong = [](int player, int row) { return 10 - row + 20 * (player - 1); };
+    for (int player : {1, 2})
+        for (int row = 0; row < banks::kCategoryCount; ++row)
+            count(r, player, banks::kAllCategories[static_cast<std::size_t>(row)], player, correct(player, row),
+                  wrong(player, row));
+    d.advance(901'000);
+    ASSERT_TRUE(d.click("Form1", "Label123"));
+
+    // Each grid's columns in its frame, and the top of its first row.
+    struct Column {
+        const char* what;
+        int left, width;
+    };
+    const struct {
+        int player;
+        const forms::Control& frame;
+        int top;
+        Column columns[4];
+    } grids[] = {
+        {1, r.Frame7, 0, {{"questions", 3120, 975}, {"correct", 2040, 975}, {"wrong", 960, 975}, {"percent", 0, 855}}},
+        {2, r.Frame6, 160, {{"questions", 3240, 975}, {"correct", 2160, 975}, {"wrong", 1080, 975}, {"percent", 120, 855}}},
+    };
+    for (const auto& grid : grids) {
+        if (grid.player == 2) {
+            ASSERT_TRUE(d.click("Form1", "Label120"));  // player 2's grid comes out from under player 1's
+        }
+        const forms::Point frame = r.placeInWindow(grid.frame);
+        for (int row = 0; row < banks::kCategoryCount; ++row) {
+            const int c = correct(grid.player, row), w = wrong(grid.player, row);
+            const int questions = grid.player + c + w;
+            const std::string shown[4] = {std::to_string(questions), std::to_string(c), std::to_string(w),
+                                          std::to_string(c * 100 / questions)};
+            for (int column = 0; column < 4; ++column) {
+                const Column& col = grid.columns[column];
+                const forms::Point centre{frame.x + col.left + col.width / 2, frame.y + grid.top + 480 * row + 405 / 2};
+                const forms::Control* cell = r.hitTest(centre);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->caption(), shown[column])
+                    << "player " << grid.player << ", row " << row << ", " << col.what << " (" << cell->name() << ")";
+            }
+        }
+    }
+}
+
 TEST(Statistics, aTwoPlayerWinComputesBothPlayersRecords)
 {
     Driver d;

@@ -1,8 +1,12 @@
+#include "question/QuestionWindow.h"
 #include "round/BoardWindow.h"
 #include "round/ResultsWindow.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -37,12 +41,36 @@ TEST(RoundClock, countsDownFromTheTimeChoice)
     EXPECT_FALSE(d.game.windows().Form3.isOpen());
 }
 
+// Names the timers of the open windows that still run, for a failure's message.
+std::string runningTimers(const forms::Program& program)
+{
+    std::string names;
+    for (const forms::Window* w : program.windows())
+        for (const auto& t : w->timers())
+            if (t->enabled())
+                names += " " + w->name() + "." + t->name();
+    return names;
+}
+
+// The round runs out while a question is on display and a Sira window,
+// whose countdown runs from its creation, waits hidden for its next one.
 TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
 {
     Driver d;
     d.startRound(2, "Option3", "<b>x</b>", "Sara");
+    const std::int64_t done = d.program.scheduler().now();
     d.board().control("Label9").setCaption(" 4");
-    d.advance(901'000);
+    d.openBook();
+    ASSERT_NE(d.chooseCategory(banks::CategoryId::Sira), nullptr);
+    d.advance(36'000);
+    ASSERT_TRUE(d.game.questionWindow(banks::CategoryId::Sira).isOpen());
+    d.advance(850'000);
+    d.openBook();
+    ASSERT_NE(d.chooseCategory(banks::CategoryId::Quran), nullptr);
+    d.program.advanceTo(done + 900'000);
+    ASSERT_TRUE(d.game.windows().Form3.isOpen());
+    ASSERT_TRUE(d.program.scheduler().anyRunning());
+    d.advance(1000);
     ASSERT_FALSE(d.game.windows().Form3.isOpen());
     game::ResultsWindow& r = d.results();
     EXPECT_TRUE(r.visible());
@@ -54,7 +82,8 @@ TEST(RoundClock, theTimeOutEndsTheRoundOnTheEndOfRoundPage)
     EXPECT_EQ(r.Label122.caption(), "Sara");
     EXPECT_TRUE(r.Label119.visible());
     EXPECT_TRUE(r.Label120.visible());
-    EXPECT_FALSE(d.program.scheduler().anyRunning() && d.program.scheduler().nextDue() < 16'000 + 901'000);
+    // Nothing runs after the time-out: no question's clock, no countdown, no round clock.
+    EXPECT_FALSE(d.program.scheduler().anyRunning()) << "still running:" << runningTimers(d.program);
 }
 
 TEST(RoundClock, aOnePlayerTimeOutHidesTheGridSwitches)

@@ -870,9 +870,17 @@ private:
             return;
         }
         if (!w.Frame1.visible() || answered_ == key(w) || !d().game.windows().Form3.isOpen()) {
-            // Answered, or left unanswered: the clock runs to the close.
-            while (w.visible() && !w.closed() && !d().program.ended() && !::testing::Test::HasFailure())
+            // Answered, or left unanswered: the clock runs to the close,
+            // which comes 35 seconds after the question was placed.
+            const std::int64_t deadline = d().program.scheduler().now() + 40'000;
+            while (w.visible() && !w.closed() && !d().program.ended() && !::testing::Test::HasFailure()) {
+                if (d().program.scheduler().now() >= deadline) {
+                    ADD_FAILURE() << w.name() << " has not closed 40 seconds on, at tick "
+                                  << w.tickCount() << (d().game.windows().Form3.isOpen() ? "" : ", its round over");
+                    return;
+                }
                 wait(1000);
+            }
             return;
         }
         answered_ = key(w);
