@@ -12,6 +12,33 @@ namespace app {
 
 namespace {
 
+// A picture whose words name the control over it (an entry box of the exit
+// confirmation) is read as that control: the picture itself is not reported,
+// so that a screen reader reads the words once.
+class ReadByAnother : public QAccessibleWidget {
+public:
+    explicit ReadByAnother(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+bool labelsAnother(const forms::Control& picture)
+{
+    bool labels = false;
+    auto look = [&](const auto& self, const std::vector<std::unique_ptr<forms::Control>>& controls) -> void {
+        for (const auto& c : controls) {
+            labels = labels || c->labelledBy() == picture.name();
+            self(self, c->children());
+        }
+    };
+    look(look, picture.window().controls());
+    return labels;
+}
+
 // A window and a picture are plain widgets to Qt, which would report them
 // as anonymous client areas.
 QAccessibleInterface* plainWidgetInterface(const QString& className, QObject* object)
@@ -20,8 +47,11 @@ QAccessibleInterface* plainWidgetInterface(const QString& className, QObject* ob
         return nullptr;
     if (auto* view = dynamic_cast<WindowView*>(object))
         return new QAccessibleWidget(view, QAccessible::Window);
-    if (auto* picture = dynamic_cast<PictureWidget*>(object))
+    if (auto* picture = dynamic_cast<PictureWidget*>(object)) {
+        if (labelsAnother(picture->control()))
+            return new ReadByAnother(picture);
         return new QAccessibleWidget(picture, QAccessible::Graphic);
+    }
     return nullptr;
 }
 
@@ -44,6 +74,8 @@ void setName(QWidget& widget, const QString& name)
 
 QString accessibleNameOf(const forms::Control& c)
 {
+    if (!c.accessibleName().empty())
+        return fromUtf8(c.accessibleName());
     if (!c.labelledBy().empty())
         return accessibleNameOf(c.window().control(c.labelledBy()));
     switch (c.kind()) {

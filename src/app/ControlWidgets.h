@@ -16,7 +16,8 @@ namespace app {
 class PictureWidget : public QWidget {
 public:
     PictureWidget(const forms::Control& control, QWidget* parent);
-    void sync();  // after syncCommon
+    void sync();
+    const forms::Control& control() const { return control_; }  // after syncCommon
 
 protected:
     void paintEvent(QPaintEvent*) override;

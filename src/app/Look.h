@@ -26,14 +26,7 @@ QPixmap picture(const std::string& asset, QSize size = {});
 QSize naturalSize(const std::string& asset);
 QCursor cursor(forms::Cursor cursor);
 
-// The pixel edge nearest to a place in twips. Every edge of a control is
-// rounded once, from its place in the window, so that it lands on the pixel
-// its twips give whatever containers it lies in.
-constexpr int pxEdge(int twips)
-{
-    const int shifted = twips + forms::kTwipsPerPixel / 2;
-    return shifted >= 0 ? shifted / forms::kTwipsPerPixel : -((-shifted + forms::kTwipsPerPixel - 1) / forms::kTwipsPerPixel);
-}
+constexpr int pxEdge(int twips) { return forms::pixelEdge(twips); }
 
 // The twips of a pixel's centre: a click there reaches what the pixel shows.
 inline forms::Point twipsAt(QPoint pixel)

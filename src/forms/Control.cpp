@@ -15,6 +15,7 @@ Control::Control(Window& window, Control* container, ControlDesign d)
       enabled_(d.enabled),
       cursor_(d.cursor),
       labelledBy_(d.labelledBy),
+      accessibleName_(d.accessibleName),
       caption_(std::move(d.caption)),
       font_(d.font),
       foreColour_(d.foreColour),

@@ -61,6 +61,8 @@ struct ControlDesign {
     // a screen reader: an option's caption label, a text box's heading, the
     // picture of words beneath an entry box.
     const char* labelledBy = "";
+    // What a screen reader calls a control that shows no words: an icon.
+    const char* accessibleName = "";
     // Label and text box
     std::string caption{};
     Font font{};
@@ -116,6 +118,7 @@ public:
 
     Cursor cursor() const { return cursor_; }
     const std::string& labelledBy() const { return labelledBy_; }
+    const std::string& accessibleName() const { return accessibleName_; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
@@ -163,6 +166,7 @@ private:
     bool enabled_;
     Cursor cursor_;
     std::string labelledBy_;
+    std::string accessibleName_;
     std::string caption_;
     Font font_;
     Colour foreColour_;

@@ -21,6 +21,14 @@ Rect intersection(const Rect& a, const Rect& b)
 
 bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
+// A rectangle with its edges moved to the pixel edges nearest to them.
+Rect onPixels(const Rect& r)
+{
+    auto edge = [](int twips) { return pixelEdge(twips) * kTwipsPerPixel; };
+    const int left = edge(r.left), top = edge(r.top);
+    return {left, top, edge(r.left + r.width) - left, edge(r.top + r.height) - top};
+}
+
 // Takes a rectangle away from a set of disjoint rectangles, which stay
 // disjoint: what is left of each is cut into the strips above and below the
 // cut and the pieces left and right of it.
@@ -82,7 +90,8 @@ public:
                 if (c.windowed() != windowedLayer)
                     continue;
                 const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
-                const Rect seen = intersection(place, clip);
+                // What is seen is whole pixels: the edges as the screen rounds them.
+                const Rect seen = intersection(onPixels(place), clip);
                 if (&c == &target_) {
                     found_ = true;
                     place_ = place;

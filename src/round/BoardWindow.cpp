@@ -74,9 +74,11 @@ void buildPanel(forms::Window& w)
            .font = fonts::arial(15, true), .foreColour = 0x00008000, .alignment = Alignment::Centre,
            .transparent = true, .wordWrap = true});
     w.add({.kind = ControlKind::Image, .name = "Image2", .parent = kPanel, .rect = {120, 600, 465, 420},
-           .cursor = Cursor::HandLeft, .border = true, .asset = "exit_hand", .stretch = true});
+           .cursor = Cursor::HandLeft, .accessibleName = "خروج", .border = true, .asset = "exit_hand",
+           .stretch = true});
     w.add({.kind = ControlKind::Image, .name = "Image3", .parent = kPanel, .rect = {720, 600, 465, 420},
-           .cursor = Cursor::PointingHand, .border = true, .asset = "help_icon", .stretch = true});
+           .cursor = Cursor::PointingHand, .accessibleName = "مساعدة", .border = true, .asset = "help_icon",
+           .stretch = true});
     w.add({.kind = ControlKind::Label, .name = "Label8", .parent = kPanel, .rect = {BoardWindow::kPlayer1Turn, 5470, 2745, 600},
            .visible = false, .caption = "جاء دورك الآن", .font = fonts::timesNewRoman(15.75),
            .foreColour = 0x00FF00FF, .alignment = Alignment::Centre, .border = true, .transparent = true});

@@ -6,6 +6,8 @@
 #include "jewels/Jewels.h"
 #include "question/QuestionWindow.h"
 #include "round/BoardWindow.h"
+#include "round/ResultsWindow.h"
+#include "round/StatisticsTable.h"
 #include "round/SetupWindow.h"
 
 #include <QAccessible>
@@ -177,6 +179,43 @@ TEST_F(AccessibilityTest, theExitConfirmationsEntriesAreNamedApart)
     EXPECT_EQ(name("Form15", "Label1"), QStringLiteral("العودة إلى البرنامج"));
     EXPECT_EQ(name("Form15", "Label3"), QStringLiteral("الخروج من البرنامج"));
     EXPECT_EQ(name("Form15", "Image1"), QStringLiteral("هنا ينتهي العمل في برنامج زمرديا"));
+    EXPECT_TRUE(reportedShowing("Form15", "Image1"));
+    // The pictures of the entries' words are read as the entries, once.
+    EXPECT_FALSE(reportedShowing("Form15", "Image3"));
+    EXPECT_FALSE(reportedShowing("Form15", "Image2"));
+    EXPECT_TRUE(reportedShowing("Form15", "Label1"));
+    EXPECT_TRUE(reportedShowing("Form15", "Label3"));
+}
+
+TEST_F(AccessibilityTest, theBoardsIconsAreNamedByWhatTheyDo)
+{
+    startTwoPlayerRound();
+    EXPECT_EQ(name("Form3", "Image2"), QStringLiteral("خروج"));
+    EXPECT_EQ(name("Form3", "Image3"), QStringLiteral("مساعدة"));
+}
+
+// Player 1's grid lies over player 2's: only the grid in sight is reported.
+TEST_F(AccessibilityTest, theStatisticsReportOnlyTheGridInSight)
+{
+    startTwoPlayerRound();
+    frontEnd.skip(31 * 60'000);  // the round times out
+    clickOn("Form1", "Label123");
+    game::ResultsWindow& results = frontEnd.game().windows().Form1();
+    ASSERT_TRUE(results.Frame5.visible());
+    auto reported = [&](bool player1) {
+        int shown = 0;
+        for (const game::StatsRow& row : game::kStatsRows) {
+            const game::StatsCells& cells = player1 ? row.player1 : row.player2;
+            for (const char* cell : {cells.questions, cells.correct, cells.wrong, cells.percent})
+                shown += reportedShowing("Form1", cell);
+        }
+        return shown;
+    };
+    EXPECT_EQ(reported(true), 40);
+    EXPECT_EQ(reported(false), 0);
+    clickOn("Form1", "Label120");  // player 2's grid
+    EXPECT_EQ(reported(true), 0);
+    EXPECT_EQ(reported(false), 40);
 }
 
 TEST_F(AccessibilityTest, everyWindowIsNamedByWhatItIsInTheGame)

@@ -341,8 +341,11 @@ TEST(WindowSight, aControlIsOutOfSightWhenNoPartOfItCanBeSeen)
         {"under a box of its size", {box("t", square), box("b", square)}, true},
         {"under two boxes that meet over it",
          {box("t", square), box("r", {1300, 900, 400, 900}), box("l", {900, 900, 400, 900})}, true},
-        {"under two boxes that leave a strip between them",
-         {box("t", square), box("r", {1310, 900, 400, 900}), box("l", {900, 900, 400, 900})}, false},
+        {"under two boxes that leave a pixel between them",
+         {box("t", square), box("r", {1315, 900, 400, 900}), box("l", {900, 900, 400, 900})}, false},
+        // What is seen is whole pixels: a strip that the screen rounds away shows nothing.
+        {"under two boxes that leave less than a pixel between them",
+         {box("t", square), box("r", {1310, 900, 400, 900}), box("l", {900, 900, 400, 900})}, true},
         {"over a box", {box("b", square), box("t", square)}, false},
         {"under a transparent label",
          {box("t", square), {.kind = ControlKind::Label, .name = "l", .rect = square, .transparent = true}}, false},
