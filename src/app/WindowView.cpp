@@ -205,6 +205,11 @@ void WindowView::sync()
 {
     noteFrame();
     placeAsDesigned();
+    // What a window shows changes only with the window: a window that has
+    // not changed since it was last brought in step is left as it is.
+    if (window_.revision() == syncedRevision_)
+        return;
+    syncedRevision_ = window_.revision();
     syncControls(window_.controls(), false);
 }
 

@@ -65,6 +65,7 @@ private:
     // The revision of each control when its widget was last brought in step.
     QHash<const forms::Control*, std::uint64_t> synced_;
     forms::Cursor shownCursor_ = forms::Cursor::Default;
+    std::uint64_t syncedRevision_ = ~0ull;  // the window's, when it was last brought in step
 };
 
 } // namespace app

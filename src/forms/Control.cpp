@@ -39,7 +39,11 @@ Control& Control::adopt(std::unique_ptr<Control> child)
     return *children_.back();
 }
 
-void Control::changed() { revision_ = window_.program().noteChange(); }
+void Control::changed()
+{
+    window_.noteChange();
+    revision_ = window_.revision();
+}
 
 void Control::setLeft(int left) { move(left, rect_.top); }
 

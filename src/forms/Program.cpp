@@ -108,7 +108,7 @@ void Program::setTitleFrame(FrameSize frame)
 void Program::open(Window& window)
 {
     windows_.push_back(&window);
-    noteChange();
+    window.noteChange();
     window.load();
 }
 
@@ -126,7 +126,7 @@ void Program::show(Window& window)
         windows_.erase(it);
         windows_.push_back(&window);
     }
-    noteChange();
+    window.noteChange();
     if (window.enabled_ && active_ != &window)
         makeActive(window);
 }
@@ -136,7 +136,7 @@ void Program::hide(Window& window)
     if (!window.visible_)
         return;
     window.visible_ = false;
-    noteChange();
+    window.noteChange();
     if (active_ == &window) {
         active_ = nullptr;
         activateTopmost();
@@ -151,7 +151,7 @@ void Program::close(Window& window)
         timer->stopForGood();
     window.visible_ = false;
     windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
-    noteChange();
+    window.noteChange();
     if (active_ == &window) {
         active_ = nullptr;
         activateTopmost();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 namespace forms {
@@ -34,6 +35,8 @@ Rect onPixels(const Rect& r)
 // cut and the pieces left and right of it.
 void subtract(std::vector<Rect>& parts, const Rect& r)
 {
+    if (std::none_of(parts.begin(), parts.end(), [&](const Rect& p) { return !isEmpty(intersection(p, r)); }))
+        return;
     std::vector<Rect> rest;
     for (const Rect& p : parts) {
         const Rect cut = intersection(p, r);
@@ -131,6 +134,58 @@ private:
     std::vector<std::pair<const Control*, Rect>> over_;
 };
 
+// The same reckoning for every control of a window at once: walking in the
+// order they are drawn, each shown opaque control takes what it covers from
+// the parts of the controls drawn before it, other than its own containers.
+class SightOfAll {
+public:
+    std::unordered_set<const Control*> outOfSight() const
+    {
+        std::unordered_set<const Control*> hidden;
+        for (const Entry& e : entries_)
+            if (e.parts.empty())
+                hidden.insert(e.control);
+        return hidden;
+    }
+
+    void walk(const std::vector<std::unique_ptr<Control>>& controls, Point origin, const Rect& clip, bool shown)
+    {
+        for (bool windowedLayer : {false, true}) {
+            for (const auto& owned : controls) {
+                const Control& c = *owned;
+                if (c.windowed() != windowedLayer)
+                    continue;
+                const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
+                const Rect seen = intersection(onPixels(place), clip);
+                const bool cShown = shown && c.visible();
+                if (cShown && opaque(c) && !isEmpty(seen))
+                    for (Entry& e : entries_)
+                        if (!e.parts.empty() && !holds(*e.control, c))
+                            subtract(e.parts, seen);
+                entries_.push_back({&c, isEmpty(seen) ? std::vector<Rect>{} : std::vector<Rect>{seen}});
+                if (c.isContainer())
+                    walk(c.children(), {place.left, place.top}, seen, cShown);
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        const Control* control;
+        std::vector<Rect> parts;
+    };
+
+    static bool holds(const Control& container, const Control& c)
+    {
+        for (const Control* in = c.container(); in; in = in->container())
+            if (in == &container)
+                return true;
+        return false;
+    }
+
+    std::vector<Entry> entries_;
+};
+
 } // namespace
 
 Window::Window(Program& program, WindowDesign d)
@@ -159,7 +214,7 @@ Control& Window::add(ControlDesign design)
     auto owned = std::make_unique<Control>(*this, container, std::move(design));
     Control& c = container ? container->adopt(std::move(owned)) : *controls_.emplace_back(std::move(owned));
     index(c);
-    program_.noteChange();
+    noteChange();
     return c;
 }
 
@@ -281,9 +336,14 @@ Point Window::placeInWindow(const Control& control) const
 
 bool Window::outOfSight(const Control& control) const
 {
-    Sight sight(control);
-    sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
-    return sight.outOfSight();
+    // Reckoned for all controls at once, again only once the window changed.
+    if (sightRevision_ != revision_) {
+        SightOfAll sight;
+        sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
+        outOfSight_ = sight.outOfSight();
+        sightRevision_ = revision_;
+    }
+    return outOfSight_.contains(&control);
 }
 
 Window::Span Window::clearSpan(const Control& control) const
@@ -324,6 +384,8 @@ Window::Span Window::clearSpan(const Control& control) const
     return span;
 }
 
+void Window::noteChange() { revision_ = program_.noteChange(); }
+
 void Window::move(int left, int top)
 {
     centred_ = false;
@@ -331,7 +393,7 @@ void Window::move(int left, int top)
         return;
     left_ = left;
     top_ = top;
-    program_.noteChange();
+    noteChange();
 }
 
 int Window::outerWidth() const { return width_ + (titled() ? program_.titleFrame().width : 0); }
@@ -350,7 +412,7 @@ void Window::setEnabled(bool enabled)
     if (closed_ || enabled_ == enabled)
         return;
     enabled_ = enabled;
-    program_.noteChange();
+    noteChange();
 }
 
 void Window::show()

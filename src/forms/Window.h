@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace forms {
@@ -115,6 +116,10 @@ public:
 
     bool visible() const { return visible_; }
     bool enabled() const { return enabled_; }
+    // The program's revision at the window's last change, or at a change of
+    // any of its controls: a window whose revision stands needs no repaint.
+    std::uint64_t revision() const { return revision_; }
+    void noteChange();
     void setEnabled(bool enabled);
     bool closed() const { return closed_; }
 
@@ -154,6 +159,9 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     bool closed_ = false;
+    std::uint64_t revision_ = 0;
+    mutable std::uint64_t sightRevision_ = ~0ull;
+    mutable std::unordered_set<const Control*> outOfSight_;
     bool centred_ = false;  // placed by centreOnScreen and not moved since
     std::vector<std::unique_ptr<Control>> controls_;
     std::unordered_map<std::string, Control*> byName_;
