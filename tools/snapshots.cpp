@@ -203,6 +203,8 @@ struct Script {
         fail("no jewel is uncovered");
     }
 
+    void snapControl(const char* windowName, const std::string& control, const std::string& what, int scale);
+
     void snap(const char* windowName, const std::string& what)
     {
         frontEnd.sync();
@@ -223,6 +225,24 @@ struct Script {
         std::printf("%s\n", file.toLocal8Bit().constData());
     }
 };
+
+// One control of a window, enlarged pixel for pixel so that a border of a
+// pixel shows.
+void Script::snapControl(const char* windowName, const std::string& control, const std::string& what, int scale)
+{
+    frontEnd.sync();
+    QApplication::processEvents();
+    forms::Window& w = window(windowName);
+    app::WindowView* view = frontEnd.viewOf(w);
+    QWidget* widget = view ? view->widgetOf(w.control(control)) : nullptr;
+    if (!widget)
+        fail("no widget of %s on %s", control.c_str(), windowName);
+    const QString file = out.filePath(QStringLiteral("%1-%2.png").arg(++shot, 2, 10, QLatin1Char('0')).arg(QString::fromStdString(what)));
+    const QPixmap pixmap = widget->grab();
+    if (pixmap.isNull() || !pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(file))
+        fail("cannot write %s", file.toLocal8Bit().constData());
+    std::printf("%s\n", file.toLocal8Bit().constData());
+}
 
 // The offscreen platform cannot raise windows and says so every time.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -278,6 +298,7 @@ void play(app::FrontEnd& frontEnd, Script& s)
     s.answer(history, true);
     s.closeQuestion(CategoryId::History);
     s.snap("Form3", "board-uncovered-jewel");
+    s.snapControl("Form3", "Picture92", "jewel-box-eight-times", 8);
     s.takeJewel();
     s.snap("Form3", "board-jewel-taken");
 

@@ -172,9 +172,15 @@ int roomForMarks(const QLabel& label)
 }
 
 // The columns of a label where its letters show, drawn as the label draws
-// them, or an empty span where it shows none.
+// them (its indent kept at the edge of its alignment), or an empty span
+// where it shows none.
 std::pair<int, int> letterColumns(const QLabel& label)
 {
+    QRect laid = label.contentsRect();
+    if (label.alignment() & Qt::AlignLeft)
+        laid.setLeft(laid.left() + std::max(0, label.indent()));
+    else if (label.alignment() & Qt::AlignRight)
+        laid.setRight(laid.right() - std::max(0, label.indent()));
     QImage sheet(label.size(), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     {
@@ -183,7 +189,7 @@ std::pair<int, int> letterColumns(const QLabel& label)
         painter.setPen(Qt::black);
         const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         painter.setLayoutDirection(direction);
-        painter.drawText(label.contentsRect(), QStyle::visualAlignment(direction, label.alignment()), label.text());
+        painter.drawText(laid, QStyle::visualAlignment(direction, label.alignment()), label.text());
     }
     int first = sheet.width(), last = -1;
     for (int y = 0; y < sheet.height(); ++y) {
@@ -199,27 +205,34 @@ std::pair<int, int> letterColumns(const QLabel& label)
 
 // A one-line caption partly covered by a control drawn over it (a
 // category's icon on the statistics page) keeps the design's layout where
-// its letters stand clear of the cover. Otherwise it is laid out in the
-// columns left clear, a little apart from the cover and from the border,
-// in a narrower face where the face shown is wider than the design's: no
-// letter lies under the cover or is cut.
+// its letters stand clear of the cover. Otherwise it starts, at the edge of
+// its alignment, a little apart from the cover or the border there, and it
+// is drawn in a narrower face where the face shown is wider than the
+// design's, so that it ends as far from the cover or the border at its
+// other end: no letter lies under the cover or is cut. The border stays
+// round the whole box.
 void keepClearOfCovers(QLabel& label, const forms::Control& c)
 {
     constexpr int kClearance = 2;
+    if (label.indent() != 0)
+        label.setIndent(0);
     const forms::Window::Span span = c.window().clearSpan(c);
-    const QRect box = pixelRect(c);
-    if (!label.contentsMargins().isNull())
-        label.setContentsMargins(0, 0, 0, 0);
     if (span.left <= 0 && span.right >= c.rect().width)
         return;
+    const QRect box = pixelRect(c);
     const int frame = label.frameWidth();
     const int clearLeft = std::max(frame, pxEdge(span.left)) + kClearance;
     const int clearRight = std::min(box.width() - frame, pxEdge(span.right)) - 1 - kClearance;
     const auto [first, last] = letterColumns(label);
     if (first >= clearLeft && last <= clearRight)
         return;
-    label.setContentsMargins(clearLeft - frame, 0, box.width() - frame - 1 - clearRight, 0);
-    const QRect room = label.contentsRect();
+    int room = clearRight - clearLeft + 1;
+    if (label.alignment() & Qt::AlignLeft)
+        label.setIndent(clearLeft - frame);
+    else if (label.alignment() & Qt::AlignRight)
+        label.setIndent(box.width() - frame - 1 - clearRight);
+    else
+        room = 2 * std::min(box.width() / 2 - clearLeft, clearRight - box.width() / 2);
     QFont font = label.font();
     auto inkWidth = [&](const QFont& f) {
         // The line as it is laid out, and the outlines of its letters, which
@@ -231,7 +244,7 @@ void keepClearOfCovers(QLabel& label, const forms::Control& c)
         return std::max(ink.right(), laid.right()) - std::min({0.0, ink.left(), laid.left()});
     };
     const int designed = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    for (int stretch = designed; stretch > 50 && inkWidth(font) > room.width(); --stretch)
+    for (int stretch = designed; stretch > 50 && inkWidth(font) > room; --stretch)
         font.setStretch(stretch - 1);
     if (font != label.font())
         label.setFont(font);
