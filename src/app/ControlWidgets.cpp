@@ -203,29 +203,48 @@ std::pair<int, int> letterColumns(const QLabel& label)
     return {first, last};
 }
 
-// A one-line caption partly covered by a control drawn over it (a
+// A one-line caption partly covered by controls drawn over it (a
 // category's icon on the statistics page) keeps the design's layout where
-// its letters stand clear of the cover. Otherwise it starts, at the edge of
-// its alignment, a little apart from the cover or the border there, and it
-// is drawn in a narrower face where the face shown is wider than the
-// design's, so that it ends as far from the cover or the border at its
-// other end: no letter lies under the cover or is cut. The border stays
-// round the whole box.
+// its letters stand clear of the covers and the border. Otherwise it moves
+// to the widest part left clear: it starts, at the edge of its alignment, a
+// little apart from the cover or the border there, and it is drawn in a
+// narrower face where the face shown is wider than the design's, so that it
+// ends as far from the cover or the border at its other end. No letter lies
+// under a cover or is cut, and the border stays round the whole box.
 void keepClearOfCovers(QLabel& label, const forms::Control& c)
 {
     constexpr int kClearance = 2;
     if (label.indent() != 0)
         label.setIndent(0);
-    const forms::Window::Span span = c.window().clearSpan(c);
-    if (span.left <= 0 && span.right >= c.rect().width)
+    const std::vector<forms::Window::Span> covered = c.window().coveredColumns(c);
+    if (covered.empty())
         return;
+    // The pixel columns where letters may stand: inside the border and
+    // beside the covers, a little apart from each.
     const QRect box = pixelRect(c);
     const int frame = label.frameWidth();
-    const int clearLeft = std::max(frame, pxEdge(span.left)) + kClearance;
-    const int clearRight = std::min(box.width() - frame, pxEdge(span.right)) - 1 - kClearance;
+    std::vector<std::pair<int, int>> clear{{frame + kClearance, box.width() - frame - 1 - kClearance}};
+    for (const forms::Window::Span& s : covered) {
+        const int from = pxEdge(s.left) - kClearance, to = pxEdge(s.right) - 1 + kClearance;
+        std::vector<std::pair<int, int>> rest;
+        for (const auto& [left, right] : clear) {
+            if (from > left)
+                rest.push_back({left, std::min(right, from - 1)});
+            if (to < right)
+                rest.push_back({std::max(left, to + 1), right});
+        }
+        clear = rest;
+    }
+    std::erase_if(clear, [](const std::pair<int, int>& p) { return p.second < p.first; });
     const auto [first, last] = letterColumns(label);
-    if (first >= clearLeft && last <= clearRight)
+    for (const auto& [left, right] : clear)
+        if (first >= left && last <= right)
+            return;  // the design's layout keeps the letters clear
+    if (clear.empty())
         return;
+    const auto [clearLeft, clearRight] = *std::max_element(clear.begin(), clear.end(), [](const auto& a, const auto& b) {
+        return a.second - a.first < b.second - b.first;
+    });
     int room = clearRight - clearLeft + 1;
     if (label.alignment() & Qt::AlignLeft)
         label.setIndent(clearLeft - frame);

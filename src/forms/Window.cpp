@@ -346,12 +346,11 @@ bool Window::outOfSight(const Control& control) const
     return outOfSight_.contains(&control);
 }
 
-Window::Span Window::clearSpan(const Control& control) const
+std::vector<Window::Span> Window::coveredColumns(const Control& control) const
 {
     Sight sight(control);
     sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
     const Rect& box = sight.target();
-    Span span{0, box.width};
     const int middle = box.top + box.height / 2;
     auto holds = [](const Control* container, const Control& c) {
         for (const Control* in = c.container(); in; in = in->container())
@@ -367,21 +366,16 @@ Window::Span Window::clearSpan(const Control& control) const
                 return false;
         return true;
     };
+    std::vector<Span> covered;
     for (const auto& [cover, r] : sight.over()) {
         // A cover of the whole middle hides the control there: nothing of a
         // line shows, and nothing is kept clear.
         if (!showsWith(*cover) || middle < r.top || middle >= r.top + r.height ||
             (r.left <= box.left && r.left + r.width >= box.left + box.width))
             continue;
-        // What covers the middle of the box takes the columns from it to
-        // the nearer end.
-        if (r.left + r.width / 2 >= box.left + (span.left + span.right) / 2)
-            span.right = std::min(span.right, r.left - box.left);
-        else
-            span.left = std::max(span.left, r.left + r.width - box.left);
+        covered.push_back({std::max(0, r.left - box.left), std::min(box.width, r.left + r.width - box.left)});
     }
-    span.right = std::max(span.left, span.right);
-    return span;
+    return covered;
 }
 
 void Window::noteChange() { revision_ = program_.noteChange(); }

@@ -82,14 +82,14 @@ public:
     // beneath shown opaque controls stacked above it (windowed controls and
     // labels with a back of their own). What a control holds never covers it.
     bool outOfSight(const Control& control) const;
-    // The columns of a control's box, from its left edge in twips, that no
-    // shown control drawn over it covers across the middle of its height:
-    // where a caption shows whole.
+    // The columns of a control's box, from its left edge in twips, that
+    // shown controls drawn over part of it cover across the middle of its
+    // height: a caption shows whole beside them.
     struct Span {
         int left = 0;
         int right = 0;
     };
-    Span clearSpan(const Control& control) const;
+    std::vector<Span> coveredColumns(const Control& control) const;
 
     int left() const { return left_; }
     int top() const { return top_; }

@@ -64,30 +64,29 @@ struct TextFitTest : ::testing::Test {
         return (l.parentWidget() ? box.intersected(l.parentWidget()->rect()) : box).translated(-l.pos());
     }
 
-    // What of the shown part no widget drawn over the label covers across
-    // the middle of its height: such a cover takes the columns from it to
-    // the nearer end. The letters show there, whole.
-    static QRect clearBox(const QLabel& l)
+    // The columns, in the label's container, that widgets drawn over part of
+    // the label cover across the middle of its height. Its letters show
+    // beside them, whole.
+    static std::vector<std::pair<int, int>> coveredColumns(const QLabel& l)
     {
-        QRect shown = shownBox(l).translated(l.pos());
+        std::vector<std::pair<int, int>> covered;
+        const QWidget* parent = l.parentWidget();
         // A label wholly out of sight is not shown at all.
-        if (const QWidget* parent = l.parentWidget(); parent && !l.isHidden()) {
-            const QObjectList& siblings = parent->children();
-            const int middle = l.geometry().center().y();
-            for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(&l)) + 1; i < siblings.size(); ++i) {
-                const auto* w = qobject_cast<const QWidget*>(siblings[i]);
-                if (!w || !w->isVisibleTo(parent) || !w->geometry().intersects(l.geometry()) ||
-                    middle < w->geometry().top() || middle > w->geometry().bottom())
-                    continue;
-                if (w->geometry().left() <= shown.left() && w->geometry().right() >= shown.right())
-                    continue;  // it hides the whole middle of the label: a label out of sight
-                if (w->geometry().center().x() >= shown.center().x())
-                    shown.setRight(std::min(shown.right(), w->geometry().left() - 1));
-                else
-                    shown.setLeft(std::max(shown.left(), w->geometry().right() + 1));
-            }
+        if (!parent || l.isHidden())
+            return covered;
+        const QObjectList& siblings = parent->children();
+        const QRect box = l.geometry();
+        const int middle = box.center().y();
+        for (qsizetype i = siblings.indexOf(const_cast<QLabel*>(&l)) + 1; i < siblings.size(); ++i) {
+            const auto* w = qobject_cast<const QWidget*>(siblings[i]);
+            if (!w || !w->isVisibleTo(parent) || !w->geometry().intersects(box) || middle < w->geometry().top() ||
+                middle > w->geometry().bottom())
+                continue;
+            if (w->geometry().left() <= box.left() && w->geometry().right() >= box.right())
+                continue;  // it hides the whole middle of the label: a label out of sight
+            covered.push_back({w->geometry().left(), w->geometry().right()});
         }
-        return shown.translated(-l.pos());
+        return covered;
     }
 
     // Notes the label when its text needs more lines or more width than the
@@ -108,13 +107,13 @@ struct TextFitTest : ::testing::Test {
         // use the room that the face keeps above and below them.
         const bool linesFit = !l.wordWrap() || needed.height() <= box.height() + kSlack;
         const QMargins out = lettersOutside(l, shown);
-        // Where a control drawn over the label covers part of it, the letters
-        // as the label draws them show in the part left clear.
-        const QRect clear = clearBox(l);
+        // Where controls drawn over the label cover part of it, the letters
+        // as the label draws them show beside the covers.
         bool clearOfCovers = true;
-        if (clear != shown && !l.wordWrap()) {
+        if (const auto covered = coveredColumns(l); !covered.empty() && !l.wordWrap()) {
             const auto [first, last] = letterColumns(const_cast<QLabel&>(l));
-            clearOfCovers = last < first || (first >= l.x() + clear.left() && last <= l.x() + clear.right());
+            for (const auto& [left, right] : covered)
+                clearOfCovers = clearOfCovers && (last < first || last < left || first > right);
         }
         if (needed.width() <= box.width() + kSlack && linesFit && out.isNull() && clearOfCovers)
             return;
@@ -378,6 +377,11 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         ASSERT_LE(first, last) << row.caption << ": no letters found";
         EXPECT_GE(first, clearLeft) << row.caption;
         EXPECT_LE(last, clearRight) << row.caption;
+        // The border still runs round the whole box.
+        const QImage drawn = caption.grab().toImage();
+        const QColor border = caption.palette().color(QPalette::WindowText);
+        for (const QPoint edge : {QPoint(0, drawn.height() / 2), QPoint(drawn.width() - 1, drawn.height() / 2)})
+            EXPECT_EQ(drawn.pixelColor(edge), border) << row.caption << " at " << edge.x();
     }
 }
 
