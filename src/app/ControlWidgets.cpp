@@ -171,31 +171,19 @@ int roomForMarks(const QLabel& label)
     return std::clamp(static_cast<int>(std::ceil(rise)), 0, std::max(0, static_cast<int>(inner.height() - lines)));
 }
 
-// The columns of a label where its letters show, drawn as the label draws
-// them (its indent kept at the edge of its alignment), or an empty span
-// where it shows none.
-std::pair<int, int> letterColumns(const QLabel& label)
+// The columns of a label where its letters show, as the label draws them:
+// what differs from its back inside its border. An empty span where it
+// shows none.
+std::pair<int, int> letterColumns(QLabel& label)
 {
-    QRect laid = label.contentsRect();
-    if (label.alignment() & Qt::AlignLeft)
-        laid.setLeft(laid.left() + std::max(0, label.indent()));
-    else if (label.alignment() & Qt::AlignRight)
-        laid.setRight(laid.right() - std::max(0, label.indent()));
-    QImage sheet(label.size(), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
-    {
-        QPainter painter(&sheet);
-        painter.setFont(label.font());
-        painter.setPen(Qt::black);
-        const Qt::LayoutDirection direction = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        painter.setLayoutDirection(direction);
-        painter.drawText(laid, QStyle::visualAlignment(direction, label.alignment()), label.text());
-    }
-    int first = sheet.width(), last = -1;
-    for (int y = 0; y < sheet.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
-        for (int x = 0; x < sheet.width(); ++x)
-            if (qAlpha(line[x]) > 0) {
+    const QImage drawn = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = label.palette().color(QPalette::Window).rgb();
+    const QRect inside = label.contentsRect().intersected(drawn.rect());
+    int first = drawn.width(), last = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if ((line[x] & 0xFFFFFF) != (back & 0xFFFFFF)) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
@@ -205,8 +193,8 @@ std::pair<int, int> letterColumns(const QLabel& label)
 
 // A one-line caption partly covered by controls drawn over it (a
 // category's icon on the statistics page) keeps the design's layout where
-// its letters stand clear of the covers and the border. Otherwise it moves
-// to the widest part left clear: it starts, at the edge of its alignment, a
+// its letters stand clear of the covers and the border. Otherwise it keeps
+// to the part left clear where most of its letters stand: it starts, at the edge of its alignment, a
 // little apart from the cover or the border there, and it is drawn in a
 // narrower face where the face shown is wider than the design's, so that it
 // ends as far from the cover or the border at its other end. No letter lies
@@ -242,8 +230,12 @@ void keepClearOfCovers(QLabel& label, const forms::Control& c)
             return;  // the design's layout keeps the letters clear
     if (clear.empty())
         return;
-    const auto [clearLeft, clearRight] = *std::max_element(clear.begin(), clear.end(), [](const auto& a, const auto& b) {
-        return a.second - a.first < b.second - b.first;
+    // The part where most of the letters stand already, or the widest.
+    auto overlap = [first = first, last = last](const std::pair<int, int>& p) {
+        return std::max(0, std::min(last, p.second) - std::max(first, p.first) + 1);
+    };
+    const auto [clearLeft, clearRight] = *std::max_element(clear.begin(), clear.end(), [&](const auto& a, const auto& b) {
+        return std::pair(overlap(a), a.second - a.first) < std::pair(overlap(b), b.second - b.first);
     });
     int room = clearRight - clearLeft + 1;
     if (label.alignment() & Qt::AlignLeft)
@@ -267,6 +259,12 @@ void keepClearOfCovers(QLabel& label, const forms::Control& c)
         font.setStretch(stretch - 1);
     if (font != label.font())
         label.setFont(font);
+    // A letter may lean out of the line at the edge it starts from.
+    const auto [inkFirst, inkLast] = letterColumns(label);
+    if (label.alignment() & Qt::AlignLeft && inkFirst < clearLeft)
+        label.setIndent(label.indent() + clearLeft - inkFirst);
+    else if (label.alignment() & Qt::AlignRight && inkLast > clearRight)
+        label.setIndent(label.indent() + inkLast - clearRight);
 }
 
 } // namespace
