@@ -77,114 +77,63 @@ bool opaque(const Control& c)
     return true;
 }
 
+// Whether a control lies inside a container, at any depth.
+bool holds(const Control& container, const Control& c)
+{
+    for (const Control* in = c.container(); in; in = in->container())
+        if (in == &container)
+            return true;
+    return false;
+}
+
 // Walks a window's controls in the order they are drawn, bottom to top and
-// each container before what it holds, and takes from the part of one
-// control that could be seen whatever is drawn over it.
-class Sight {
-public:
-    explicit Sight(const Control& target) : target_(target) {}
-
-    // False once the answer is known.
-    bool walk(const std::vector<std::unique_ptr<Control>>& controls, Point origin, const Rect& clip, bool shown)
-    {
-        for (bool windowedLayer : {false, true}) {
-            for (const auto& owned : controls) {
-                const Control& c = *owned;
-                if (c.windowed() != windowedLayer)
-                    continue;
-                const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
-                // What is seen is whole pixels: the edges as the screen rounds them.
-                const Rect seen = intersection(onPixels(place), clip);
-                if (&c == &target_) {
-                    found_ = true;
-                    place_ = place;
-                    if (!isEmpty(seen))
-                        parts_.push_back(seen);
-                    if (parts_.empty())
-                        return false;
-                    continue;  // what it holds never covers it
-                }
-                const bool cShown = shown && c.visible();
-                if (found_ && c.kind() != ControlKind::Flag && !isEmpty(intersection(place, target())))
-                    over_.push_back({&c, place});
-                if (found_ && cShown && opaque(c)) {
-                    subtract(parts_, seen);
-                    if (parts_.empty())
-                        return false;
-                }
-                if (c.isContainer() && (cShown || !found_) &&
-                    !walk(c.children(), {place.left, place.top}, seen, cShown))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    bool outOfSight() const { return found_ && parts_.empty(); }
-    // Where the control lies in the window, and what is drawn over any part
-    // of it, shown or not, whether it hides what is beneath or not.
-    const Rect& target() const { return place_; }
-    const std::vector<std::pair<const Control*, Rect>>& over() const { return over_; }
-
-private:
-    const Control& target_;
-    bool found_ = false;
-    Rect place_{};
-    std::vector<Rect> parts_;
-    std::vector<std::pair<const Control*, Rect>> over_;
-};
-
-// The same reckoning for every control of a window at once: walking in the
-// order they are drawn, each shown opaque control takes what it covers from
-// the parts of the controls drawn before it, other than its own containers.
-class SightOfAll {
-public:
-    std::unordered_set<const Control*> outOfSight() const
-    {
-        std::unordered_set<const Control*> hidden;
-        for (const Entry& e : entries_)
-            if (e.parts.empty())
-                hidden.insert(e.control);
-        return hidden;
-    }
-
-    void walk(const std::vector<std::unique_ptr<Control>>& controls, Point origin, const Rect& clip, bool shown)
-    {
-        for (bool windowedLayer : {false, true}) {
-            for (const auto& owned : controls) {
-                const Control& c = *owned;
-                if (c.windowed() != windowedLayer)
-                    continue;
-                const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
-                const Rect seen = intersection(onPixels(place), clip);
-                const bool cShown = shown && c.visible();
-                if (cShown && opaque(c) && !isEmpty(seen))
-                    for (Entry& e : entries_)
-                        if (!e.parts.empty() && !holds(*e.control, c))
-                            subtract(e.parts, seen);
-                entries_.push_back({&c, isEmpty(seen) ? std::vector<Rect>{} : std::vector<Rect>{seen}});
-                if (c.isContainer())
-                    walk(c.children(), {place.left, place.top}, seen, cShown);
-            }
+// each container before what it holds, and hands each to the visitor with
+// its place in the window, the part of it that its containers and the
+// client area leave in sight (whole pixels, as the screen rounds its
+// edges), and whether it is shown with its containers.
+template <class Visit>
+void walkInDrawOrder(const std::vector<std::unique_ptr<Control>>& controls, Point origin, const Rect& clip, bool shown,
+                     Visit& visit)
+{
+    for (bool windowedLayer : {false, true}) {
+        for (const auto& owned : controls) {
+            const Control& c = *owned;
+            if (c.windowed() != windowedLayer)
+                continue;
+            const Rect place{origin.x + c.left(), origin.y + c.top(), c.rect().width, c.rect().height};
+            const Rect seen = intersection(onPixels(place), clip);
+            const bool cShown = shown && c.visible();
+            visit(c, place, seen, cShown);
+            if (c.isContainer())
+                walkInDrawOrder(c.children(), {place.left, place.top}, seen, cShown, visit);
         }
     }
+}
 
-private:
+// Which controls of a window no part of can be seen: each shown opaque
+// control takes what it covers from the parts of the controls drawn before
+// it, other than its own containers.
+std::unordered_set<const Control*> outOfSightIn(const Window& window)
+{
     struct Entry {
         const Control* control;
         std::vector<Rect> parts;
     };
-
-    static bool holds(const Control& container, const Control& c)
-    {
-        for (const Control* in = c.container(); in; in = in->container())
-            if (in == &container)
-                return true;
-        return false;
-    }
-
-    std::vector<Entry> entries_;
-};
+    std::vector<Entry> entries;
+    auto visit = [&](const Control& c, const Rect&, const Rect& seen, bool shown) {
+        if (shown && opaque(c) && !isEmpty(seen))
+            for (Entry& e : entries)
+                if (!e.parts.empty() && !holds(*e.control, c))
+                    subtract(e.parts, seen);
+        entries.push_back({&c, isEmpty(seen) ? std::vector<Rect>{} : std::vector<Rect>{seen}});
+    };
+    walkInDrawOrder(window.controls(), {0, 0}, {0, 0, window.width(), window.height()}, true, visit);
+    std::unordered_set<const Control*> hidden;
+    for (const Entry& e : entries)
+        if (e.parts.empty())
+            hidden.insert(e.control);
+    return hidden;
+}
 
 } // namespace
 
@@ -338,9 +287,7 @@ bool Window::outOfSight(const Control& control) const
 {
     // Reckoned for all controls at once, again only once the window changed.
     if (sightRevision_ != revision_) {
-        SightOfAll sight;
-        sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
-        outOfSight_ = sight.outOfSight();
+        outOfSight_ = outOfSightIn(*this);
         sightRevision_ = revision_;
     }
     return outOfSight_.contains(&control);
@@ -348,26 +295,32 @@ bool Window::outOfSight(const Control& control) const
 
 std::vector<Window::Span> Window::coveredColumns(const Control& control) const
 {
-    Sight sight(control);
-    sight.walk(controls_, {0, 0}, {0, 0, width_, height_}, true);
-    const Rect& box = sight.target();
-    const int middle = box.top + box.height / 2;
-    auto holds = [](const Control* container, const Control& c) {
-        for (const Control* in = c.container(); in; in = in->container())
-            if (in == container)
-                return true;
-        return false;
+    // Where the control lies, and what is drawn over any part of it, shown
+    // or not, whether it hides what is beneath or not; what it holds never
+    // covers it.
+    bool found = false;
+    Rect box{};
+    std::vector<std::pair<const Control*, Rect>> over;
+    auto visit = [&](const Control& c, const Rect& place, const Rect&, bool) {
+        if (&c == &control) {
+            found = true;
+            box = place;
+        } else if (found && c.kind() != ControlKind::Flag && !holds(control, c) && !isEmpty(intersection(place, box))) {
+            over.push_back({&c, place});
+        }
     };
+    walkInDrawOrder(controls_, {0, 0}, {0, 0, width_, height_}, true, visit);
     // A cover counts where it shows whenever the control does: it and its
     // containers up to one that holds the control too are visible.
     auto showsWith = [&](const Control& cover) {
-        for (const Control* c = &cover; c && !holds(c, control); c = c->container())
+        for (const Control* c = &cover; c && !holds(*c, control); c = c->container())
             if (!c->visible())
                 return false;
         return true;
     };
+    const int middle = box.top + box.height / 2;
     std::vector<Span> covered;
-    for (const auto& [cover, r] : sight.over()) {
+    for (const auto& [cover, r] : over) {
         // A cover of the whole middle hides the control there: nothing of a
         // line shows, and nothing is kept clear.
         if (!showsWith(*cover) || middle < r.top || middle >= r.top + r.height ||
