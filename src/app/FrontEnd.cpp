@@ -272,6 +272,8 @@ void FrontEnd::syncViews()
         // a hand-over never bares the desktop: the next window is on the
         // screen before the one it replaces leaves it, and before anything
         // changes beneath it.
+        // A window that closed before it was painted holds nothing back.
+        std::erase_if(unpainted_, [this](std::uint64_t id) { return !isOpen(id); });
         if (showNewWindows() && !unpainted_.empty())
             paintWait_.start();
         if (!unpainted_.empty()) {

@@ -242,4 +242,25 @@ TEST_F(RealClockTest, theQuestionWindowIsPaintedBeforeTheChooserLeavesTheBoard)
     EXPECT_EQ(seen, (std::vector<std::string>{"question painted", "board repainted without its chooser"}));
 }
 
+// A window that closes before it has been painted holds back nothing, and
+// nothing touches it once it has gone.
+TEST_F(RealClockTest, aWindowThatClosesBeforeItIsPaintedIsLetGo)
+{
+    auto window = std::make_unique<forms::Window>(
+        frontEnd.program(), forms::WindowDesign{.name = "Brief", .clientWidth = 600, .clientHeight = 600});
+    frontEnd.program().run([&] {
+        frontEnd.program().open(*window);
+        window->show();
+    });
+    frontEnd.sync();  // shown, not painted yet
+    frontEnd.program().run([&] { window->close(); });
+    window.reset();
+    frontEnd.program().run([&] { frontEnd.game().windows().Form2().Option1.setSelected(true); });
+    frontEnd.sync();
+    // The setup's change shows at once, held back by no window.
+    auto* option = view("Form2").findChild<QRadioButton*>("Option1");
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->isChecked());
+}
+
 } // namespace
