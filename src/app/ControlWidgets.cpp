@@ -176,8 +176,11 @@ int roomForMarks(const QLabel& label)
 // shows none.
 std::pair<int, int> letterColumns(QLabel& label)
 {
-    const QImage drawn = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Drawn at one pixel a pixel, whatever the screen's scale.
     const QRgb back = label.palette().color(QPalette::Window).rgb();
+    QImage drawn(label.size(), QImage::Format_RGB32);
+    drawn.fill(back);
+    label.render(&drawn);
     const QRect inside = label.contentsRect().intersected(drawn.rect());
     int first = drawn.width(), last = -1;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,15 @@ void FrontEnd::start()
 
 bool FrontEnd::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window is painted as its first exposure is handled, whatever of it
+    // its own controls cover.
+    if (event->type() == QEvent::Expose)
+        for (const auto& [id, view] : views_)
+            if (static_cast<QObject*>(view->windowHandle()) == watched && unpainted_.contains(id)) {
+                watched->removeEventFilter(this);
+                painted(id);
+                break;
+            }
     if (event->type() == QEvent::Paint && dynamic_cast<WindowView*>(watched)) {
         qApp->removeEventFilter(this);
         QTimer::singleShot(100, this, [] { warmFaces(); });
@@ -230,13 +240,15 @@ bool FrontEnd::showNewWindows()
         view.sync();
         QWidget* over = viewShownUnder(*w);
         prepareToShow(view, *w, over);
+        // On the real event loop the windows beneath change only once this
+        // one has been painted, so that no frame shows them bare.
+        if (clock_) {
+            unpainted_.insert(w->id());
+            view.windowHandle()->installEventFilter(this);
+        }
         view.show();
         justShown(view, *w, over);
         shown = true;
-        // On the real event loop the windows beneath change only once this
-        // one has been painted, so that no frame shows them bare.
-        if (clock_)
-            unpainted_.insert(w->id());
     }
     return shown;
 }
@@ -270,8 +282,9 @@ void FrontEnd::syncViews()
     if (program_.revision() != syncedRevision_) {
         // Windows that show come first and windows that go come last, so that
         // a hand-over never bares the desktop: the next window is on the
-        // screen before the one it replaces leaves it, and before anything
-        // changes beneath it.
+        // screen before the one it replaces leaves it. On the real event loop
+        // the windows that stay beneath a new window change only once it has
+        // been painted.
         // A window that closed before it was painted holds nothing back.
         std::erase_if(unpainted_, [this](std::uint64_t id) { return !isOpen(id); });
         if (showNewWindows() && !unpainted_.empty())
@@ -280,6 +293,8 @@ void FrontEnd::syncViews()
             for (std::uint64_t id : unpainted_)
                 views_[id]->sync();
             restack();
+            standOverAsShown();
+            disposeClosedViews();
             return;
         }
         syncedRevision_ = program_.revision();
@@ -288,20 +303,40 @@ void FrontEnd::syncViews()
         for (forms::Window* w : program_.windows())
             viewFor(*w).sync();
         restack();
+        standOverAsShown();
         for (forms::Window* w : program_.windows())
             if (!w->visible() && views_[w->id()]->isVisible())
                 views_[w->id()]->hide();
-        for (auto it = views_.begin(); it != views_.end();) {
-            if (isOpen(it->first)) {
-                ++it;
-            } else {
-                dispose(std::move(it->second));
-                it = views_.erase(it);
-            }
-        }
+        disposeClosedViews();
         return;
     }
     restack();
+}
+
+void FrontEnd::standOverAsShown()
+{
+    // A window that stays open while the window it was shown over closes
+    // (the exit confirmation over a board that timed out) stands over
+    // nothing, and over the next board when it is shown again.
+    for (forms::Window* w : program_.windows()) {
+        WindowView& view = *views_[w->id()];
+        if (view.isVisible())
+            standOver(view, viewShownUnder(*w));
+    }
+}
+
+void FrontEnd::disposeClosedViews()
+{
+    // The view of a closed window goes at once: nothing it shows may be
+    // drawn or clicked once its window has gone.
+    for (auto it = views_.begin(); it != views_.end();) {
+        if (isOpen(it->first)) {
+            ++it;
+        } else {
+            dispose(std::move(it->second));
+            it = views_.erase(it);
+        }
+    }
 }
 
 } // namespace app

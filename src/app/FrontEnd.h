@@ -59,6 +59,9 @@ private:
     // The view of the window that a window is shown over, if it is open.
     QWidget* viewShownUnder(const forms::Window& window) const;
     void painted(std::uint64_t windowId);
+    // Each shown window stands over the window it is shown over, if open.
+    void standOverAsShown();
+    void disposeClosedViews();
     void pressed(std::uint64_t windowId);
     // What each view asks of the front end around the player's input.
     ViewEvents viewEvents();

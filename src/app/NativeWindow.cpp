@@ -34,7 +34,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
-    return known[name] = a;
+    if (a != XCB_ATOM_NONE)
+        known[name] = a;  // a failed lookup is tried again
+    return a;
 }
 
 // Adds a state to those a window asks for when it is mapped. Qt merges its
@@ -90,6 +92,23 @@ void prepareToShow(QWidget& view, const forms::Window& window, QWidget* over)
     xcb_flush(c);
 }
 
+namespace {
+
+// Which window a window stands over, as the window manager reads it.
+void writeTransientFor(xcb_connection_t* c, QWidget& view, QWidget* over)
+{
+    const auto window = static_cast<xcb_window_t>(view.winId());
+    if (over) {
+        const auto parent = static_cast<xcb_window_t>(over->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    } else {
+        xcb_delete_property(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
+
+} // namespace
+
 void justShown(QWidget& view, const forms::Window& window, QWidget* over)
 {
     xcb_connection_t* c = x11();
@@ -99,17 +118,23 @@ void justShown(QWidget& view, const forms::Window& window, QWidget* over)
     // them again when they change.
     if (window.titled())
         askForTitleAndBorder(c, static_cast<xcb_window_t>(view.winId()));
-    if (!over) {
-        xcb_flush(c);
-        return;
-    }
     // Qt names the window a window stands over only for tool windows and
     // dialogs; the others are told here, once mapped, and the window
     // manager takes it from there.
-    const auto parent = static_cast<xcb_window_t>(over->winId());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(view.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &parent);
+    if (over)
+        writeTransientFor(c, view, over);
     xcb_flush(c);
+}
+
+void standOver(QWidget& view, QWidget* over)
+{
+    QWindow* handle = view.windowHandle();
+    QWindow* parent = over ? over->windowHandle() : nullptr;
+    if (!handle || handle->transientParent() == parent)
+        return;
+    handle->setTransientParent(parent);
+    if (xcb_connection_t* c = x11())
+        writeTransientFor(c, view, over);
 }
 
 } // namespace app

@@ -15,5 +15,7 @@ namespace app {
 void prepareToShow(QWidget& view, const forms::Window& window, QWidget* over);
 // Once it is mapped: what the window manager reads only from a mapped window.
 void justShown(QWidget& view, const forms::Window& window, QWidget* over);
+// While it shows: it now stands over `over` (null for none), if that changed.
+void standOver(QWidget& view, QWidget* over);
 
 } // namespace app

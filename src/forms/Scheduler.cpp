@@ -48,6 +48,8 @@ bool Scheduler::tickFastTimer(std::int64_t latest)
     if (!fast)
         return false;
     fast->due_ = std::min(fast->due_, std::max(now_, latest));
+    // Ticks that pile up at the same time take the 1 ms timers in turn.
+    fast->order_ = nextOrder_++;
     advanceTo(fast->due_);
     return true;
 }

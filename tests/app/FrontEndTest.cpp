@@ -142,7 +142,15 @@ TEST_F(FrontEndTest, theWindowsShownOverTheBoardStandOverIt)
     QApplication::processEvents();
     EXPECT_FALSE(frontEnd.game().windows().Form3.isOpen());
     EXPECT_TRUE(view("Form15").isVisible());
+    EXPECT_EQ(view("Form15").windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(view("Form1").isVisible());
+    // In the next round the exit icon shows it again, over the new board.
+    clickOn("Form1", "Label4");
+    clickOn("Form2", "Option2");
+    clickOn("Form2", "Option4");
+    clickOn("Form2", "Label11");
+    clickOn("Form3", "Image2");
+    EXPECT_EQ(view("Form15").windowHandle()->transientParent(), view("Form3").windowHandle());
 }
 
 // A jewel's box has a one-pixel black border; the jewel picture lies at its

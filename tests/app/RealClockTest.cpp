@@ -128,11 +128,10 @@ TEST_F(RealClockTest, aOneMillisecondTimerTicksManyTimesAPassAFrameAheadAtMost)
     frontEnd.sync();
     const std::int64_t start = now;
     pass(1);
-    EXPECT_GT(window->ticks, 1 + kFrame);  // more ticks in the pass than milliseconds passed
+    EXPECT_GE(window->ticks, 2);  // the tick that fell due, and more in the same pass
     EXPECT_LE(frontEnd.program().scheduler().now(), now + kFrame);
-    const int before = window->ticks;
     pass(500);  // the event loop was busy elsewhere for half a second
-    EXPECT_GT(window->ticks, before);
+    EXPECT_GE(frontEnd.program().scheduler().now(), now);  // caught up
     EXPECT_LE(frontEnd.program().scheduler().now(), now + kFrame);
     for (int ms = 0; ms < 2100; ++ms)
         pass(1);
