@@ -339,7 +339,9 @@ void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
     const QString text = fromUtf8(c.text());
     if (edit.text() != text)
         edit.setText(text);
-    if (c.maxLength() > 0)
+    // Setting the limit lays the whole text out again, as a key does: it is
+    // set when it changes only, so that a key costs one layout of the line.
+    if (c.maxLength() > 0 && edit.maxLength() != c.maxLength())
         edit.setMaxLength(c.maxLength());
     edit.setEnabled(usable);
     QPalette palette = edit.palette();
@@ -349,7 +351,8 @@ void syncTextBox(QLineEdit& edit, const forms::Control& c, bool usable)
     palette.setColor(QPalette::Disabled, QPalette::Text, toColour(c.foreColour()).darker(130));
     edit.setPalette(palette);
     edit.setFont(toFont(c.font()));
-    edit.setAlignment(toAlignment(c.alignment(), false));
+    if (const Qt::Alignment alignment = toAlignment(c.alignment(), false); edit.alignment() != alignment)
+        edit.setAlignment(alignment);
 }
 
 } // namespace app
