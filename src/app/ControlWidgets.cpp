@@ -10,10 +10,10 @@
 #include <QTextLayout>
 #include <QPainterPath>
 #include <QImage>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace app {
 
@@ -172,8 +172,8 @@ int roomForMarks(const QLabel& label)
 }
 
 // The columns of a label where its letters show, as the label draws them:
-// what differs from its back inside its border. An empty span where it
-// shows none.
+// what differs from its back inside its border (above the baseline, where
+// the face is underlined). An empty span where it shows none.
 std::pair<int, int> letterColumns(QLabel& label)
 {
     // Drawn at one pixel a pixel, whatever the screen's scale.
@@ -181,7 +181,13 @@ std::pair<int, int> letterColumns(QLabel& label)
     QImage drawn(label.size(), QImage::Format_RGB32);
     drawn.fill(back);
     label.render(&drawn);
-    const QRect inside = label.contentsRect().intersected(drawn.rect());
+    QRect inside = label.contentsRect().intersected(drawn.rect());
+    // An underline runs under the blanks too: only what stands above the
+    // baseline counts.
+    if (label.font().underline()) {
+        const QFontMetrics metrics(label.font());
+        inside.setBottom(std::min(inside.bottom(), inside.top() + (inside.height() - metrics.height()) / 2 + metrics.ascent() - 1));
+    }
     int first = drawn.width(), last = -1;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
@@ -197,11 +203,11 @@ std::pair<int, int> letterColumns(QLabel& label)
 // A one-line caption partly covered by controls drawn over it (a
 // category's icon on the statistics page) keeps the design's layout where
 // its letters stand clear of the covers and the border. Otherwise it keeps
-// to the part left clear where most of its letters stand: it starts, at the edge of its alignment, a
-// little apart from the cover or the border there, and it is drawn in a
-// narrower face where the face shown is wider than the design's, so that it
-// ends as far from the cover or the border at its other end. No letter lies
-// under a cover or is cut, and the border stays round the whole box.
+// to the part left clear where most of its letters stand, a little apart
+// from the covers and the border: it moves off the edge of its alignment as
+// far as it must, and it is drawn in a narrower face where the face shown
+// is wider than the design's. No letter lies under a cover or is cut, and
+// the border stays round the whole box.
 void keepClearOfCovers(QLabel& label, const forms::Control& c)
 {
     constexpr int kClearance = 2;
@@ -240,34 +246,25 @@ void keepClearOfCovers(QLabel& label, const forms::Control& c)
     const auto [clearLeft, clearRight] = *std::max_element(clear.begin(), clear.end(), [&](const auto& a, const auto& b) {
         return std::pair(overlap(a), a.second - a.first) < std::pair(overlap(b), b.second - b.first);
     });
-    int room = clearRight - clearLeft + 1;
-    if (label.alignment() & Qt::AlignLeft)
-        label.setIndent(clearLeft - frame);
-    else if (label.alignment() & Qt::AlignRight)
-        label.setIndent(box.width() - frame - 1 - clearRight);
-    else
-        room = 2 * std::min(box.width() / 2 - clearLeft, clearRight - box.width() / 2);
+    // Moved off the edge of its alignment where its letters stand too near
+    // it, and narrowed a step at a time until they stand in the part clear.
     QFont font = label.font();
-    auto inkWidth = [&](const QFont& f) {
-        // The line as it is laid out, and the outlines of its letters, which
-        // may lean out of it.
-        QPainterPath letters;
-        letters.addText(0, 0, f, label.text());
-        const QRectF ink = letters.boundingRect();
-        const QRectF laid = QFontMetricsF(f).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, label.text());
-        return std::max(ink.right(), laid.right()) - std::min({0.0, ink.left(), laid.left()});
-    };
-    const int designed = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
-    for (int stretch = designed; stretch > 50 && inkWidth(font) > room; --stretch)
-        font.setStretch(stretch - 1);
-    if (font != label.font())
+    int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    for (;;) {
+        auto [from, to] = letterColumns(label);
+        const int indent = std::max(0, label.indent());
+        if (label.alignment() & Qt::AlignLeft && from < clearLeft) {
+            label.setIndent(indent + clearLeft - from);
+            std::tie(from, to) = letterColumns(label);
+        } else if (label.alignment() & Qt::AlignRight && to > clearRight) {
+            label.setIndent(indent + to - clearRight);
+            std::tie(from, to) = letterColumns(label);
+        }
+        if ((from >= clearLeft && to <= clearRight) || stretch <= 50)
+            return;
+        font.setStretch(--stretch);
         label.setFont(font);
-    // A letter may lean out of the line at the edge it starts from.
-    const auto [inkFirst, inkLast] = letterColumns(label);
-    if (label.alignment() & Qt::AlignLeft && inkFirst < clearLeft)
-        label.setIndent(label.indent() + clearLeft - inkFirst);
-    else if (label.alignment() & Qt::AlignRight && inkLast > clearRight)
-        label.setIndent(label.indent() + inkLast - clearRight);
+    }
 }
 
 } // namespace

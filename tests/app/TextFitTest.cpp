@@ -2,6 +2,7 @@
 // label that shows it, on the real front end with its real font map: none
 // needs more lines or more width than its box gives.
 #include "app/FrontEnd.h"
+#include "app/Look.h"
 #include "app/WindowView.h"
 #include "banks/Banks.h"
 #include "forms/Window.h"
@@ -358,6 +359,8 @@ TEST_F(TextFitTest, theTitlesStandClearOfTheirIcons)
         ASSERT_LE(first, last) << d.window << ": no letters of the title found";
         EXPECT_LT(last, icon.left()) << d.window << ": " << d.title;
         EXPECT_GT(first, title.x()) << d.window << ": " << d.title;
+        // Its blanks keep it clear: it shows in its design's face, not a narrower one.
+        EXPECT_EQ(title.font().stretch(), app::toFont(w.control("Label9").font()).stretch()) << d.window;
     }
     game::ResultsWindow& results = frontEnd.game().windows().Form1();
     for (const game::StatsRow& row : game::kStatsRows) {
