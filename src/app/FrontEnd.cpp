@@ -186,7 +186,6 @@ ViewEvents FrontEnd::viewEvents()
                 },
             .afterEvent = [this] { sync(); },
             .busy = [this] { return syncing_; },
-            .painted = [this](std::uint64_t windowId) { painted(windowId); },
             .pressed = [this](std::uint64_t windowId) { pressed(windowId); }};
 }
 
@@ -284,29 +283,28 @@ void FrontEnd::syncViews()
         // a hand-over never bares the desktop: the next window is on the
         // screen before the one it replaces leaves it. On the real event loop
         // the windows that stay beneath a new window change only once it has
-        // been painted.
-        // A window that closed before it was painted holds nothing back.
+        // been painted; one that closed before it was painted holds nothing
+        // back.
         std::erase_if(unpainted_, [this](std::uint64_t id) { return !isOpen(id); });
         if (showNewWindows() && !unpainted_.empty())
             paintWait_.start();
-        if (!unpainted_.empty()) {
+        const bool holdBack = !unpainted_.empty();
+        if (holdBack) {
             for (std::uint64_t id : unpainted_)
                 views_[id]->sync();
-            restack();
-            standOverAsShown();
-            disposeClosedViews();
-            return;
+        } else {
+            syncedRevision_ = program_.revision();
+            // A disabled window takes no click (the model decides that) but
+            // is drawn as it is; only its own disabled controls are greyed.
+            for (forms::Window* w : program_.windows())
+                viewFor(*w).sync();
         }
-        syncedRevision_ = program_.revision();
-        // A disabled window takes no click (the model decides that) but is
-        // drawn as it is; only its own disabled controls are greyed.
-        for (forms::Window* w : program_.windows())
-            viewFor(*w).sync();
         restack();
         standOverAsShown();
-        for (forms::Window* w : program_.windows())
-            if (!w->visible() && views_[w->id()]->isVisible())
-                views_[w->id()]->hide();
+        if (!holdBack)
+            for (forms::Window* w : program_.windows())
+                if (!w->visible() && views_[w->id()]->isVisible())
+                    views_[w->id()]->hide();
         disposeClosedViews();
         return;
     }

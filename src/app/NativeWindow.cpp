@@ -72,28 +72,6 @@ void askForTitleAndBorder(xcb_connection_t* c, xcb_window_t window)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, property, property, 32, hints.size(), hints.data());
 }
 
-} // namespace
-
-void prepareToShow(QWidget& view, const forms::Window& window, QWidget* over)
-{
-    view.winId();  // the native window, so that it can be told before it is mapped
-    QWindow* handle = view.windowHandle();
-    QWindow* parent = over ? over->windowHandle() : nullptr;
-    if (handle->transientParent() != parent)
-        handle->setTransientParent(parent);
-    xcb_connection_t* c = x11();
-    if (!c)
-        return;
-    const auto id = static_cast<xcb_window_t>(view.winId());
-    if (!window.inTaskBar())
-        addState(c, id, atom(c, "_NET_WM_STATE_SKIP_TASKBAR"));
-    if (window.titled())
-        askForTitleAndBorder(c, id);
-    xcb_flush(c);
-}
-
-namespace {
-
 // Which window a window stands over, as the window manager reads it.
 void writeTransientFor(xcb_connection_t* c, QWidget& view, QWidget* over)
 {
@@ -104,10 +82,36 @@ void writeTransientFor(xcb_connection_t* c, QWidget& view, QWidget* over)
     } else {
         xcb_delete_property(c, window, XCB_ATOM_WM_TRANSIENT_FOR);
     }
-    xcb_flush(c);
+}
+
+// The window stands over `over` for Qt, which tells the window manager as
+// it maps a tool window; true if that changed.
+bool takeTransientParent(QWidget& view, QWidget* over)
+{
+    QWindow* handle = view.windowHandle();
+    QWindow* parent = over ? over->windowHandle() : nullptr;
+    if (!handle || handle->transientParent() == parent)
+        return false;
+    handle->setTransientParent(parent);
+    return true;
 }
 
 } // namespace
+
+void prepareToShow(QWidget& view, const forms::Window& window, QWidget* over)
+{
+    view.winId();  // the native window, so that it can be told before it is mapped
+    takeTransientParent(view, over);
+    xcb_connection_t* c = x11();
+    if (!c)
+        return;
+    const auto id = static_cast<xcb_window_t>(view.winId());
+    if (!window.inTaskBar())
+        addState(c, id, atom(c, "_NET_WM_STATE_SKIP_TASKBAR"));
+    if (window.titled())
+        askForTitleAndBorder(c, id);
+    xcb_flush(c);
+}
 
 void justShown(QWidget& view, const forms::Window& window, QWidget* over)
 {
@@ -128,13 +132,12 @@ void justShown(QWidget& view, const forms::Window& window, QWidget* over)
 
 void standOver(QWidget& view, QWidget* over)
 {
-    QWindow* handle = view.windowHandle();
-    QWindow* parent = over ? over->windowHandle() : nullptr;
-    if (!handle || handle->transientParent() == parent)
+    if (!takeTransientParent(view, over))
         return;
-    handle->setTransientParent(parent);
-    if (xcb_connection_t* c = x11())
+    if (xcb_connection_t* c = x11()) {
         writeTransientFor(c, view, over);
+        xcb_flush(c);
+    }
 }
 
 } // namespace app

@@ -277,7 +277,6 @@ void WindowView::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture(window_.backgroundAsset()));
     }
-    events_.painted(windowId_);
 }
 
 void WindowView::mousePressEvent(QMouseEvent* event)

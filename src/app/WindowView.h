@@ -19,8 +19,6 @@ struct ViewEvents {
     std::function<void()> afterEvent;
     // Whether the front end is bringing the views in step right now.
     std::function<bool()> busy;
-    // The window has been painted.
-    std::function<void(std::uint64_t windowId)> painted;
     // The player pressed a mouse button on the window, which the window
     // manager may have raised for it.
     std::function<void(std::uint64_t windowId)> pressed;

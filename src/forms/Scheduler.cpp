@@ -18,11 +18,16 @@ void Scheduler::stop(Timer& timer)
     running_.erase(std::remove(running_.begin(), running_.end(), &timer), running_.end());
 }
 
+bool Scheduler::before(const Timer& a, const Timer& b)
+{
+    return a.due_ < b.due_ || (a.due_ == b.due_ && a.order_ < b.order_);
+}
+
 Timer* Scheduler::earliest() const
 {
     Timer* best = nullptr;
     for (Timer* t : running_)
-        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_))
+        if (!best || before(*t, *best))
             best = t;
     return best;
 }
@@ -43,7 +48,7 @@ bool Scheduler::tickFastTimer(std::int64_t latest)
 {
     Timer* fast = nullptr;
     for (Timer* t : running_)
-        if (t->interval_ == 1 && (!fast || t->due_ < fast->due_ || (t->due_ == fast->due_ && t->order_ < fast->order_)))
+        if (t->interval_ == 1 && (!fast || before(*t, *fast)))
             fast = t;
     if (!fast)
         return false;

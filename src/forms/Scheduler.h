@@ -40,6 +40,8 @@ private:
     friend class Timer;
     void start(Timer& timer);
     void stop(Timer& timer);
+    // Which of two timers ticks first: the earlier due, the earlier switched on.
+    static bool before(const Timer& a, const Timer& b);
     Timer* earliest() const;
 
     std::int64_t now_ = 0;
